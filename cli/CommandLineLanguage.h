@@ -1,10 +1,8 @@
 #pragma once
 
-namespace tessivar {
+#include "SpokenLanguages.h"
 
-// The language the command line speaks in: its errors, its status line, the
-// machine's messages and the words of its reports and graphs.
-enum class Language { English, Japanese };
+namespace tessivar {
 
 // The language of the locale named for messages: LC_ALL, else LC_MESSAGES,
 // else LANG, whichever is first set and not empty (null: not set). Japanese

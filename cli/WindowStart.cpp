@@ -1,5 +1,7 @@
 #include "WindowStart.h"
 
+#include "SpokenLanguages.h"
+
 namespace tessivar {
 
 std::optional<WindowStart> ParseWindowStart(std::span<const std::string> args)
@@ -7,8 +9,7 @@ std::optional<WindowStart> ParseWindowStart(std::span<const std::string> args)
     WindowStart start;
     for (std::size_t index = 0; index < args.size(); ++index) {
         const std::string& arg = args[index];
-        if (arg == "--lang" && index + 1 < args.size() && !start.language
-            && (args[index + 1] == "ja" || args[index + 1] == "en")) {
+        if (arg == "--lang" && index + 1 < args.size() && !start.language && LanguageOfCode(args[index + 1])) {
             start.language = args[++index];
         } else if (!arg.starts_with('-') && !start.programFile) {
             start.programFile = arg;

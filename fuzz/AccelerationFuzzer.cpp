@@ -1,11 +1,12 @@
 // Loop acceleration: a random program with random registers, a random line
 // budget and now and then lines to stop before ends exactly as it does
 // without acceleration, also when the accelerated run goes in pieces with
-// progress reports; and the history it keeps undoes it into states the lines
-// run one by one pass through. Programs are random lines, the loop nests of
-// teaching programs (nested loops, resets into an inner loop's head,
-// alternating paths, sums of series) with their registers mixed up and lines
-// slipped in, or loops whose path repeats after many trips.
+// progress reports; and the history it keeps, with step backs between pieces
+// of the run, undoes it into states the lines run one by one pass through.
+// Programs are random lines, the loop nests of teaching programs (nested
+// loops, resets into an inner loop's head, alternating paths, sums of series)
+// with their registers mixed up and lines slipped in, or loops whose path
+// repeats after many trips.
 
 #include "CompiledProgram.h"
 #include "FuzzCheck.h"
@@ -35,6 +36,8 @@ struct FuzzRun {
     std::uint64_t reportEvery = 0;
     std::vector<std::int64_t> stopLines;
     bool recorded = false; // run with a history, then undone
+    HistoryBounds bounds; // of the recorded run's history
+    std::vector<std::uint64_t> stepBacks; // entries taken back after each piece of the recorded run
 };
 
 // Mostly a few registers, so that loops test and change the same ones.
@@ -236,6 +239,9 @@ std::string RegisterValue(FuzzedDataProvider& data)
     }
 }
 
+// More lines than any recorded run runs.
+constexpr std::size_t kKeepsEveryLine = 4096;
+
 FuzzRun MakeRun(FuzzedDataProvider& data)
 {
     FuzzRun run;
@@ -268,6 +274,15 @@ FuzzRun MakeRun(FuzzedDataProvider& data)
         run.stopLines.push_back(data.ConsumeIntegralInRange<std::int64_t>(0, lineCount - 1));
     }
     run.recorded = run.budget <= 3000 && data.ConsumeIntegralInRange(0, 3) == 0;
+    if (run.recorded) {
+        run.bounds = {.lines = data.ConsumeBool() ? kKeepsEveryLine : data.ConsumeIntegralInRange<std::size_t>(1, 300),
+                      .leapValues = data.ConsumeBool() ? HistoryBounds{}.leapValues
+                                                       : data.ConsumeIntegralInRange<std::size_t>(0, 40),
+                      .replayLines = data.ConsumeIntegralInRange<std::size_t>(1, 600)};
+        for (int piece = data.ConsumeIntegralInRange(0, 6); piece > 0; --piece) {
+            run.stepBacks.push_back(data.ConsumeIntegralInRange<std::uint64_t>(0, 400));
+        }
+    }
     return run;
 }
 
@@ -326,25 +341,29 @@ std::uint64_t StateHash(const Machine& machine)
     return hash;
 }
 
-// Runs accelerated with a history, then undoes it entry by entry: a line goes
-// back one state of the lines run one by one, iterations applied at once to
-// an earlier one, and all of it back to Set.
-void CheckHistory(const FuzzRun& run)
+// The states the lines run one by one pass through from Set, up to the
+// budget, a failing line or the program's end.
+std::vector<std::uint64_t> SteppedStates(const FuzzRun& run)
 {
-    Machine machine = SetMachine(run);
-    StepHistory history(4096); // more than the lines of any recorded run
-    const RunOutcome accelerated
-        = CompiledProgram(machine.program, LoopAcceleration::On)
-              .Run(machine, {.maxLines = run.budget, .stopLines = run.stopLines, .history = &history});
     Machine stepped = SetMachine(run);
     std::vector<std::uint64_t> states{StateHash(stepped)};
-    for (StepCount line = 0; line < accelerated.executedLines; ++line) {
-        Check(!stepped.ExecuteStep().error);
+    while (states.size() <= run.budget && !stepped.ExecuteStep().error) {
         states.push_back(StateHash(stepped));
     }
-    Check(states.back() == StateHash(machine));
-    std::size_t at = states.size() - 1;
-    while (std::optional<HistoryEntry> entry = history.TakeNewest()) {
+    return states;
+}
+
+// Takes up to `count` entries back, each into an earlier state than the one
+// at `at`: a line into the state before, iterations applied at once into one
+// further back. Returns false once the history has no more.
+bool StepBack(StepHistory& history, Machine& machine, const std::vector<std::uint64_t>& states, std::size_t& at,
+              std::uint64_t count)
+{
+    for (std::uint64_t taken = 0; taken < count; ++taken) {
+        const std::optional<HistoryEntry> entry = history.TakeNewest(machine.program);
+        if (!entry) {
+            return false;
+        }
         Undo(machine, *entry);
         const std::uint64_t undone = StateHash(machine);
         Check(at > 0);
@@ -356,7 +375,34 @@ void CheckHistory(const FuzzRun& run)
             Check(at > 0);
         } while (states[--at] != undone);
     }
-    Check(at == 0);
+    return true;
+}
+
+// Runs accelerated with a history: pieces, each followed by step backs, the
+// run going on from where they left it, then the rest of the budget; then
+// undoes it all entry by entry, back to Set when the history kept everything.
+void CheckHistory(const FuzzRun& run)
+{
+    const std::vector<std::uint64_t> states = SteppedStates(run);
+    Machine machine = SetMachine(run);
+    StepHistory history(run.bounds);
+    const CompiledProgram compiled(machine.program, LoopAcceleration::On);
+    std::size_t at = 0;
+    const auto runOn = [&](std::uint64_t lines) {
+        compiled.Run(machine, {.maxLines = lines, .stopLines = run.stopLines, .history = &history});
+        for (const std::uint64_t reached = StateHash(machine); states[at] != reached;) {
+            Check(++at < states.size());
+        }
+    };
+    for (const std::uint64_t stepBacks : run.stepBacks) {
+        runOn(std::min(run.piece, run.budget - at));
+        StepBack(history, machine, states, at, stepBacks);
+    }
+    runOn(run.budget - at);
+    while (StepBack(history, machine, states, at, 1)) {}
+    const bool keepsEverything
+        = run.bounds.lines == kKeepsEveryLine && run.bounds.leapValues == HistoryBounds{}.leapValues;
+    Check(at == 0 || !keepsEverything);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SceneWalk.h"
 
 #include "BallContacts.h"
+#include "BallMoves.h"
 
 #include <limits>
 
@@ -60,47 +61,80 @@ private:
     BallSink& balls_;
 };
 
-// The pass down the scene's children, noting the steps it takes if asked.
+// The pass down the scene's children: it notes every placed object as a
+// step, shown or not, so that showing or hiding one leaves the steps as they
+// are, and fills the frame with those shown. A ball's children are not
+// looked at, which would cost a cache miss per ball.
 class Walker {
 public:
-    Walker(FrameBuilder& frame, std::vector<SceneOutline::Step>* steps) : frame_(frame), steps_(steps) {}
+    Walker(FrameBuilder& frame, std::vector<OutlineStep>& steps) : frame_(frame), steps_(steps) {}
 
-    void VisitChildren(const scene::SceneObject& parent, const scene::Matrix4& parentWorld, std::uint32_t parentStep)
+    void VisitChildren(const scene::SceneObject& parent, const scene::Matrix4& parentWorld, std::uint32_t parentStep,
+                       bool parentShown)
     {
         std::uint32_t ballParent = NoParent;
         for (const scene::SceneObject* child : parent.Children()) {
             const ObjectKind kind = child->Kind();
-            if (!scene::IsPlaced(kind) || !child->Visible())
+            if (!scene::IsPlaced(kind))
                 continue;
             const auto& object = static_cast<const scene::PlacedObject&>(*child);
-            if (steps_)
-                steps_->push_back({&object, parentStep, kind});
-            // Balls carry nothing but their animations: their children are
-            // not looked at, which would cost a cache miss per ball.
+            steps_.push_back({&object, parentStep, kind});
+            const bool shown = parentShown && object.Visible();
             if (kind == ObjectKind::Ball) {
-                frame_.AddBall(static_cast<const scene::Ball&>(object), ballParent, parentWorld);
+                if (shown)
+                    frame_.AddBall(static_cast<const scene::Ball&>(object), ballParent, parentWorld);
                 continue;
             }
-            const scene::Matrix4 world = object.LocalMatrix() * parentWorld;
-            frame_.Add(object, kind, world);
+            const scene::Matrix4 world = shown ? object.LocalMatrix() * parentWorld : scene::Matrix4::Identity();
+            if (shown)
+                frame_.Add(object, kind, world);
             const auto step = static_cast<std::uint32_t>(placedParents_++);
             if (object.FirstChild())
-                VisitChildren(object, world, step);
+                VisitChildren(object, world, step, shown);
         }
     }
 
 private:
     FrameBuilder& frame_;
-    std::vector<SceneOutline::Step>* steps_;
+    std::vector<OutlineStep>& steps_;
     std::size_t placedParents_ = 0;
 };
 
-SceneFrame Walk(const scene::SceneRoot& viewport, BallSink& balls, std::vector<SceneOutline::Step>* steps)
+SceneFrame Walk(const scene::SceneRoot& viewport, BallSink& balls, std::vector<OutlineStep>& steps)
 {
     SceneFrame frame;
     FrameBuilder builder(frame, balls);
-    if (viewport.Visible())
-        Walker(builder, steps).VisitChildren(viewport, scene::Matrix4::Identity(), SceneOutline::Viewport);
+    steps.clear();
+    Walker(builder, steps).VisitChildren(viewport, scene::Matrix4::Identity(), OutlineStep::Viewport, true);
+    return frame;
+}
+
+// The walk again, the same objects in the same order, with their values now.
+SceneFrame Replay(const std::vector<OutlineStep>& steps, BallSink& balls)
+{
+    SceneFrame frame;
+    FrameBuilder builder(frame, balls);
+    // Of each step that is not a ball, and of the viewport.
+    struct Parent {
+        scene::Matrix4 World;
+        std::uint32_t BallParent; // its place in the frame's BallParents
+        bool Shown;
+    };
+    std::vector<Parent> parents;
+    Parent viewport{scene::Matrix4::Identity(), NoParent, true};
+    for (const OutlineStep& step : steps) {
+        Parent& parent = step.Parent == OutlineStep::Viewport ? viewport : parents[step.Parent];
+        const bool shown = parent.Shown && step.Object->Visible();
+        if (step.Kind == ObjectKind::Ball) {
+            if (shown)
+                builder.AddBall(static_cast<const scene::Ball&>(*step.Object), parent.BallParent, parent.World);
+            continue;
+        }
+        const scene::Matrix4 world = shown ? step.Object->LocalMatrix() * parent.World : scene::Matrix4::Identity();
+        if (shown)
+            builder.Add(*step.Object, step.Kind, world);
+        parents.push_back({world, NoParent, shown});
+    }
     return frame;
 }
 
@@ -140,7 +174,10 @@ private:
 
 SceneFrame GatherScene(const scene::SceneRoot& viewport, BallSink& balls)
 {
-    return Walk(viewport, balls, nullptr);
+    if (!viewport.Visible())
+        return {};
+    std::vector<OutlineStep> steps;
+    return Walk(viewport, balls, steps);
 }
 
 SceneFrame WalkScene(const scene::SceneRoot& viewport, const Frustum& view)
@@ -161,39 +198,28 @@ SceneFrame SceneOutline::Gather(const scene::SceneRoot& viewport, BallSink& ball
         viewport_ = nullptr;
         return {};
     }
-    if (&viewport == viewport_ && viewport.OutlineRevision() == outlineRevision_)
-        return Replay(balls);
-    viewport_ = &viewport;
-    outlineRevision_ = viewport.OutlineRevision();
-    steps_.clear();
-    return Walk(viewport, balls, &steps_);
+    if (Follow(viewport))
+        return Replay(steps_, balls);
+    return Record(viewport, balls);
 }
 
-// The walk again, the same objects in the same order, with their values now.
-SceneFrame SceneOutline::Replay(BallSink& balls) const
+bool SceneOutline::Follow(const scene::SceneRoot& viewport)
 {
-    SceneFrame frame;
-    FrameBuilder builder(frame, balls);
-    // Of the objects that are not balls: their worlds, and their places in
-    // the frame's BallParents once a ball of theirs came by; the viewport's
-    // last.
-    std::vector<scene::Matrix4> worlds;
-    std::vector<std::uint32_t> ballParents;
-    std::uint32_t viewportBallParent = NoParent;
-    const scene::Matrix4 identity = scene::Matrix4::Identity();
-    for (const Step& step : steps_) {
-        const bool underViewport = step.Parent == Viewport;
-        const scene::Matrix4& parentWorld = underViewport ? identity : worlds[step.Parent];
-        if (step.Kind == ObjectKind::Ball) {
-            std::uint32_t& ballParent = underViewport ? viewportBallParent : ballParents[step.Parent];
-            builder.AddBall(static_cast<const scene::Ball&>(*step.Object), ballParent, parentWorld);
-            continue;
-        }
-        worlds.push_back(step.Object->LocalMatrix() * parentWorld);
-        ballParents.push_back(NoParent);
-        builder.Add(*step.Object, step.Kind, worlds.back());
-    }
-    return frame;
+    if (&viewport != viewport_)
+        return false;
+    const auto changes = viewport.ParentChangesSince(changesSeen_);
+    if (!changes || !FollowBallMoves(viewport, *changes, steps_))
+        return false;
+    changesSeen_ = viewport.ParentChangeCount();
+    return true;
+}
+
+SceneFrame SceneOutline::Record(const scene::SceneRoot& viewport, BallSink& balls)
+{
+    viewport_ = &viewport;
+    changesSeen_ = viewport.ParentChangeCount();
+    ++walks_;
+    return Walk(viewport, balls, steps_);
 }
 
 } // namespace tessivar::render

@@ -53,29 +53,37 @@ protected:
 // not drawn: balls carry only their animations.
 SceneFrame GatherScene(const scene::SceneRoot& viewport, BallSink& balls);
 
-// GatherScene for the frames of one viewport. The visible objects are kept
-// in drawing order while the scene's outline stays (OutlineRevision): the
-// next pass goes down that list rather than the scene's linked children,
-// whose pointer chase would cost a cache miss per ball, one after another.
+// One placed object under a viewport, shown or not: its parent is the
+// viewport (Viewport) or the object of an earlier step that is not a ball,
+// counted among those.
+struct OutlineStep {
+    const scene::PlacedObject* Object;
+    std::uint32_t Parent;
+    scene::ObjectKind Kind;
+
+    static constexpr std::uint32_t Viewport = 0xFFFFFFFF;
+};
+
+// GatherScene for the frames of one viewport. The placed objects are kept in
+// drawing order, and brought up to date from the balls that joined or left a
+// parent since (as the viewport tells them): a pass goes down that list
+// rather than the scene's linked children, whose pointer chase would cost a
+// cache miss per ball, one after another. Other parent changes walk the
+// scene again.
 class SceneOutline {
 public:
     SceneFrame Gather(const scene::SceneRoot& viewport, BallSink& balls);
-
-    // One visible object: its parent is the viewport (Viewport) or the
-    // object of an earlier step that is not a ball, counted among those.
-    struct Step {
-        const scene::PlacedObject* Object;
-        std::uint32_t Parent;
-        scene::ObjectKind Kind;
-    };
-    static constexpr std::uint32_t Viewport = 0xFFFFFFFF;
+    // How many times the scene was walked so far.
+    std::size_t Walks() const { return walks_; }
 
 private:
-    SceneFrame Replay(BallSink& balls) const;
+    bool Follow(const scene::SceneRoot& viewport);
+    SceneFrame Record(const scene::SceneRoot& viewport, BallSink& balls);
 
-    std::vector<Step> steps_;
+    std::vector<OutlineStep> steps_;
     const scene::SceneRoot* viewport_ = nullptr;
-    std::uint64_t outlineRevision_ = 0;
+    std::uint64_t changesSeen_ = 0;
+    std::size_t walks_ = 0;
 };
 
 // GatherScene with the balls placed in the frame, by material, those outside

@@ -119,11 +119,11 @@ struct Backoff {
     std::uint32_t length = 0; // the wait after the next unrewarding try
 };
 
-// Runs the ops on the machine's registers in place. The loop keeps pc, its
-// counts and the history's line writer in locals, so that they stay in
-// processor registers, and leaves everything rare to functions that are not
-// inlined into it. `kRecording` runs keep every line and leap in the history.
-template <bool kRecording> class Runner {
+// Runs the ops on the machine's registers in place. The loop keeps pc and its
+// counts in locals, so that they stay in processor registers, and leaves
+// everything rare to functions that are not inlined into it: a history, too,
+// hears of the run only at its pauses and leaps.
+class Runner {
 public:
     Runner(const std::vector<Op>& ops, Machine& machine, const RunLimits& limits)
         : ops_(ops),
@@ -145,7 +145,7 @@ public:
         bool* const written = outcome_.written.data();
         auto pc = static_cast<std::size_t>(machine_.pc);
         StepCount comments = 0;
-        StepHistory::LineWriter lines = Resume();
+        KeepState(pc, 0, comments);
         // Lines to run before the next pause; pause_ - left lines have run. A
         // 64-bit pc spares the loop widening it for every index.
         std::uint64_t left = PauseAfter(0);
@@ -153,18 +153,17 @@ public:
             // The line is read after the pause, so that its fields need not outlive a call.
             if (left == 0 && ops[pc].kind != OpKind::Halt) {
                 if (pause_ == budget_) {
-                    return Finish(RunOutcome::Stop::LineBudget, pc, pause_, comments, lines);
+                    return Finish(RunOutcome::Stop::LineBudget, pc, pause_, comments);
                 }
                 if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
-                    return Finish(RunOutcome::Stop::Cancelled, pc, pause_, comments, lines);
+                    return Finish(RunOutcome::Stop::Cancelled, pc, pause_, comments);
                 }
-                left = Report(comments);
+                left = Pause(pc, comments);
             }
             const Op& op = ops[pc];
             switch (op.kind) {
             case OpKind::S:
                 if (reg[op.first] < kSlowPathValue) {
-                    Record(lines, pc, op.first + 1, reg[op.first]);
                     ++reg[op.first];
                     written[op.first] = true;
                     ++pc;
@@ -172,36 +171,31 @@ public:
                 }
                 [[fallthrough]];
             case OpKind::Delegate:
-                if (auto stopped = Delegate(pc, pause_ - left, comments, lines)) {
+                if (auto stopped = Delegate(pc, pause_ - left, comments)) {
                     return std::move(*stopped);
                 }
-                lines = Resume();
                 pc = static_cast<std::size_t>(machine_.pc);
                 break;
             case OpKind::Z:
-                Record(lines, pc, op.first + 1, reg[op.first]);
                 reg[op.first] = 0;
                 written[op.first] = true;
                 ++pc;
                 break;
             case OpKind::T:
-                Record(lines, pc, op.second + 1, reg[op.second]);
                 reg[op.second] = reg[op.first];
                 written[op.second] = true;
                 ++pc;
                 break;
             case OpKind::J:
-                Record(lines, pc);
                 pc = reg[op.first] == reg[op.second] ? op.target : pc + 1;
                 break;
             case OpKind::LoopJ:
-                Record(lines, pc);
                 if (reg[op.first] != reg[op.second]) {
                     ++pc;
                     break;
                 }
                 if (Backoff& backoff = backoffs_[pc]; backoff.wait == 0) {
-                    const LeapTaken leap = TryLeap(pc, op.target, left, comments, lines);
+                    const LeapTaken leap = TryLeap(pc, op.target, left, comments);
                     left = leap.left;
                     comments += leap.comments;
                 } else {
@@ -210,34 +204,30 @@ public:
                 pc = op.target;
                 break;
             case OpKind::JumpOut:
-                Record(lines, pc);
                 if (reg[op.first] == reg[op.second]) {
-                    return Finish(RunOutcome::Stop::Ended, op.target, pause_ - left + 1, comments, lines);
+                    return Finish(RunOutcome::Stop::Ended, op.target, pause_ - left + 1, comments);
                 }
                 ++pc;
                 break;
             case OpKind::NoOp:
-                Record(lines, pc);
                 ++pc;
                 break;
             case OpKind::Comment:
-                Record(lines, pc, 0, 0, false);
                 ++comments;
                 ++pc;
                 break;
             case OpKind::Stop:
                 if (pause_ != left) {
-                    return Finish(RunOutcome::Stop::StopLine, pc, pause_ - left, comments, lines);
+                    return Finish(RunOutcome::Stop::StopLine, pc, pause_ - left, comments);
                 }
                 // The run's first line: the machine carries it out as written.
-                if (auto stopped = Delegate(pc, 0, comments, lines)) {
+                if (auto stopped = Delegate(pc, 0, comments)) {
                     return std::move(*stopped);
                 }
-                lines = Resume();
                 pc = static_cast<std::size_t>(machine_.pc);
                 break;
             case OpKind::Halt:
-                return Finish(RunOutcome::Stop::Ended, pc, pause_ - left, comments, lines);
+                return Finish(RunOutcome::Stop::Ended, pc, pause_ - left, comments);
             }
         }
     }
@@ -249,30 +239,25 @@ private:
         StepCount comments;
     };
 
-    // Keeps the line at `pc` for step back. `writtenRegister` is 1-based, 0 for none.
-    static void Record(StepHistory::LineWriter& lines, std::size_t pc, int writtenRegister = 0,
-                       std::int64_t oldValue = 0, bool countedAsStep = true)
+    // Tells the history of the lines run since it last heard: those of
+    // `executed` that no leap skipped.
+    void CountLines(StepCount executed)
     {
-        if constexpr (kRecording) {
-            lines.Write(pc, writtenRegister, oldValue, countedAsStep);
+        if (history_ != nullptr) {
+            const StepCount lines = executed - outcome_.summarisedLines;
+            history_->SkipLines(static_cast<std::uint64_t>(lines - toldLines_));
+            toldLines_ = lines;
         }
     }
 
-    // The history's writer, for the run loop to take up again after a call
-    // out of it has recorded a line itself.
-    StepHistory::LineWriter Resume() const
+    // Brings the history up to now and offers it the machine's state, to
+    // run lines again from when they are stepped back over.
+    void KeepState(std::size_t pc, StepCount executed, StepCount comments)
     {
-        if constexpr (kRecording) {
-            return history_->Writer();
-        }
-        return {};
-    }
-
-    // Hands the run loop's lines to the history, before anything else records.
-    void Commit(StepHistory::LineWriter lines) const
-    {
-        if constexpr (kRecording) {
-            history_->Commit(lines);
+        if (history_ != nullptr) {
+            CountLines(executed);
+            SyncMachine(pc, executed, comments);
+            history_->OfferCheckpoint(machine_);
         }
     }
 
@@ -288,6 +273,10 @@ private:
         if (cancel_ != nullptr) {
             every = std::min(every, kCancelCheckLines);
         }
+        if (history_ != nullptr) {
+            // Checkpoints come about ReplayLines() apart, a quarter more at most.
+            every = std::min<std::uint64_t>(every, std::max<std::size_t>(history_->ReplayLines() / 4, 1));
+        }
         if (budget_ && *budget_ - executed < every) {
             every = static_cast<std::uint64_t>(*budget_ - executed);
         }
@@ -295,8 +284,9 @@ private:
         return every;
     }
 
-    [[gnu::noinline]] std::uint64_t Report(StepCount comments)
+    [[gnu::noinline]] std::uint64_t Pause(std::size_t pc, StepCount comments)
     {
+        KeepState(pc, pause_, comments);
         if (progress_ != nullptr) {
             progress_->report(StepAt(pause_, comments));
         }
@@ -308,8 +298,7 @@ private:
     // At the head of a loop, after its jump back at `jumpPC` ran with `left`
     // lines to the pause: skips what iterations it can. A leap past a progress
     // report makes the report due after the jump.
-    [[gnu::noinline]] LeapTaken TryLeap(std::size_t jumpPC, std::uint32_t head, std::uint64_t left, StepCount comments,
-                                        StepHistory::LineWriter lines)
+    [[gnu::noinline]] LeapTaken TryLeap(std::size_t jumpPC, std::uint32_t head, std::uint64_t left, StepCount comments)
     {
         const StepCount executed = pause_ - left + 1;
         const LeapRoom room{.lines = budget_ ? *budget_ - executed : kLeapCeiling,
@@ -317,15 +306,17 @@ private:
         std::vector<RegisterValue> oldValues;
         Backoff& backoff = backoffs_[jumpPC];
         const Leap leap = loops_.Apply(head, machine_.registers.data(), outcome_.written.data(), room,
-                                       kRecording ? &oldValues : nullptr, backoff.length >= kLongSearchAfter);
-        if constexpr (kRecording) {
-            if (leap.passes > 0) {
-                Commit(lines);
-                history_->RecordLeap(
-                    LeapUndo{.headPC = head, .steps = leap.lines - leap.comments, .oldValues = std::move(oldValues)});
-            }
+                                       history_ != nullptr ? &oldValues : nullptr, backoff.length >= kLongSearchAfter);
+        if (history_ != nullptr && leap.passes > 0) {
+            CountLines(executed);
+            history_->RecordLeap(
+                LeapUndo{.headPC = head, .steps = leap.lines - leap.comments, .oldValues = std::move(oldValues)},
+                machine_.registers);
         }
         outcome_.summarisedLines += leap.lines;
+        if (leap.passes > 0) {
+            KeepState(head, executed + leap.lines, comments + leap.comments);
+        }
         backoff.length = Rewarding(leap) ? 0 : std::min(2 * backoff.length + 1, LongestWait(leap.cost));
         backoff.wait = backoff.length;
         if (leap.lines < left) {
@@ -338,18 +329,13 @@ private:
     // Hands the line at `pc` to the machine itself, which then owns its outcome,
     // and counts it in `comments` if it is one. Returns the finished run when
     // that step failed or ended the program.
-    [[gnu::noinline]] std::optional<RunOutcome> Delegate(std::size_t pc, StepCount executed, StepCount& comments,
-                                                         StepHistory::LineWriter lines)
+    [[gnu::noinline]] std::optional<RunOutcome> Delegate(std::size_t pc, StepCount executed, StepCount& comments)
     {
-        Commit(lines);
         SyncMachine(pc, executed, comments);
         StepOutcome step = machine_.ExecuteStep();
         if (step.error) {
             outcome_.error = std::move(step.error);
-            return Finish(RunOutcome::Stop::Error, pc, executed, comments, lines);
-        }
-        if constexpr (kRecording) {
-            history_->Record(UndoRecord::Of(step.effect));
+            return Finish(RunOutcome::Stop::Error, pc, executed, comments);
         }
         if (WritesRegister(step.effect.kind)) {
             outcome_.written[RegisterIndex(step.effect.targetRegister)] = true;
@@ -358,8 +344,7 @@ private:
             ++comments;
         }
         if (machine_.pc >= lineCount_) {
-            return Finish(RunOutcome::Stop::Ended, static_cast<std::size_t>(machine_.pc), executed + 1, comments,
-                          Resume());
+            return Finish(RunOutcome::Stop::Ended, static_cast<std::size_t>(machine_.pc), executed + 1, comments);
         }
         return std::nullopt;
     }
@@ -370,10 +355,9 @@ private:
         machine_.stepCount = StepAt(executed, comments);
     }
 
-    [[gnu::noinline]] RunOutcome Finish(RunOutcome::Stop stop, std::size_t pc, StepCount executed, StepCount comments,
-                                        StepHistory::LineWriter lines)
+    [[gnu::noinline]] RunOutcome Finish(RunOutcome::Stop stop, std::size_t pc, StepCount executed, StepCount comments)
     {
-        Commit(lines);
+        CountLines(executed);
         SyncMachine(pc, executed, comments);
         outcome_.stop = stop;
         outcome_.executedLines = executed;
@@ -388,6 +372,7 @@ private:
     const RunProgress* progress_;
     const std::atomic<bool>* cancel_;
     StepHistory* history_;
+    StepCount toldLines_ = 0; // lines the history has heard of
     StepCount pause_ = 0; // lines run at the next pause
     LoopSummary loops_;
     std::vector<Backoff> backoffs_; // one per line
@@ -433,10 +418,7 @@ RunOutcome CompiledProgram::Run(Machine& machine, const RunLimits& limits) const
         }
     }
     const std::vector<Op>& ops = limits.stopLines.empty() ? ops_ : withStops;
-    if (limits.history != nullptr) {
-        return Runner<true>(ops, machine, limits).Run();
-    }
-    return Runner<false>(ops, machine, limits).Run();
+    return Runner(ops, machine, limits).Run();
 }
 
 void UpdateRegisterPanel(TextLines& panelLines, const RunOutcome& run, const RegisterFile& registers)

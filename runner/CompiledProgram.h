@@ -56,8 +56,8 @@ struct RunLimits {
     // running, every line and loop so far applied whole.
     const std::atomic<bool>* cancel = nullptr;
     const RunProgress* progress = nullptr;
-    // Takes every line run one by one, and iterations applied at once as one
-    // entry, so that they can be undone.
+    // Hears of every line run, with states to run them again from, and takes
+    // iterations applied at once as one entry each, so that all can be undone.
     StepHistory* history = nullptr;
 };
 

@@ -34,7 +34,7 @@ void SceneObject::DetachFromParent()
 {
     if (parent_) {
         Changed();
-        OutlineChanged();
+        ParentChangeNoted(nullptr);
         SceneObject& parent = *parent_;
         (previousSibling_ ? previousSibling_->nextSibling_ : parent.firstChild_) = nextSibling_;
         (nextSibling_ ? nextSibling_->previousSibling_ : parent.lastChild_) = previousSibling_;
@@ -82,7 +82,7 @@ void SceneObject::SetParent(SceneObject* parent)
             return; // would make a cycle
 
     DetachFromParent();
-    placed_ = IsPlaced(Kind());
+    kind_ = Kind();
     if (parent) {
         parent_ = parent;
         previousSibling_ = parent->lastChild_;
@@ -92,7 +92,8 @@ void SceneObject::SetParent(SceneObject* parent)
     }
     SetRootOfSubtree(parent ? parent->root_ : nullptr);
     Changed();
-    OutlineChanged();
+    if (parent)
+        ParentChangeNoted(parent);
     ParentChanged();
 }
 
@@ -139,8 +140,6 @@ FloatTarget SceneObject::ResolveFloat(const std::string_view*, std::size_t)
 
 void SceneObject::SetVisibleFlag(bool visible)
 {
-    if (visible_ != visible)
-        OutlineChanged();
     SetField(visible_, visible);
 }
 

@@ -90,9 +90,9 @@ protected:
     virtual void ParentChanged() {}
     // Records a change that the view must draw (defined with SceneRoot).
     inline void Changed();
-    // Records that the object was placed, freed, shown, hidden or painted
-    // anew (defined with SceneRoot).
-    inline void OutlineChanged();
+    // Tells the root that the object joins `parent` or, when null, leaves
+    // its parent (defined with SceneRoot).
+    inline void ParentChangeNoted(const SceneObject* parent);
     // A property setter: stores the value and records the change; an equal
     // value changes nothing.
     template <class T> void SetField(T& field, const T& value)
@@ -140,9 +140,9 @@ protected:
     bool visible_ = true;
 
 private:
-    // Whether the object has a place in space, known once it has a parent:
-    // its kind cannot be asked while it is freed.
-    bool placed_ = false;
+    // The object's kind, known once it has a parent: it cannot be asked
+    // while the object is freed.
+    ObjectKind kind_ = ObjectKind::Owner;
 };
 
 class SceneObject::ChildRange {

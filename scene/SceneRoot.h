@@ -4,11 +4,24 @@
 #include "SceneObject.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace tessivar::scene {
 
 class AnimationClock;
 class Camera;
+
+// A placed object that joined a parent (Parent) or left one (Parent null)
+// under a root. A view follows these rather than walk the scene again; the
+// object may be freed since, so only its address is told, and whether it is
+// a ball.
+struct ParentChange {
+    const SceneObject* Object;
+    const SceneObject* Parent;
+    bool Ball;
+};
 
 // The root of a scene: the 3D view in the window. Objects whose parent chain
 // reaches it are attached to a window: their animations run on its clock.
@@ -42,10 +55,11 @@ public:
     // Grows whenever anything in the scene changes (values, texts, visibility,
     // children, freed objects), animations included: redraw when it moved.
     std::uint64_t Revision() const { return revision_; }
-    // Grows whenever the visible objects that a view draws, or their order
-    // or materials, may have changed (objects placed, freed, shown, hidden,
-    // painted anew); not when their values change.
-    std::uint64_t OutlineRevision() const { return outlineRevision_; }
+    // How many placed objects joined or left a parent under this root so far.
+    std::uint64_t ParentChangeCount() const { return forgottenParentChanges_ + parentChanges_.size(); }
+    // The parent changes after the first `seen`, in order; nothing when some
+    // of them are no longer kept (only the latest few thousand are).
+    std::optional<std::span<const ParentChange>> ParentChangesSince(std::uint64_t seen) const;
 
 protected:
     SceneObject* CloneSelf(SceneObject* owner) const override;
@@ -54,8 +68,11 @@ private:
     friend class SceneObject;
     friend class Camera;
 
+    void NoteParentChange(const SceneObject& object, const SceneObject* parent, bool ball);
+
     std::uint64_t revision_ = 0;
-    std::uint64_t outlineRevision_ = 0;
+    std::vector<ParentChange> parentChanges_;
+    std::uint64_t forgottenParentChanges_ = 0;
     AnimationClock* clock_ = nullptr;
     scene::Camera* camera_ = nullptr;
     Argb color_ = 0xFF000000;
@@ -69,10 +86,10 @@ inline void SceneObject::Changed()
         lastChange_ = ++root_->revision_;
 }
 
-inline void SceneObject::OutlineChanged()
+inline void SceneObject::ParentChangeNoted(const SceneObject* parent)
 {
-    if (root_ && placed_)
-        ++root_->outlineRevision_;
+    if (root_ && IsPlaced(kind_))
+        root_->NoteParentChange(*this, parent, kind_ == ObjectKind::Ball);
 }
 
 } // namespace tessivar::scene

@@ -8,8 +8,6 @@ Shape::Shape(SceneObject* owner, const Shape& source)
 
 void Shape::SetMaterialSource(Material* material)
 {
-    if (materialSource_ != material)
-        OutlineChanged();
     SetField(materialSource_, material);
 }
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>About</name>
+    <message>
+        <source>Unlimited Register Machine のプログラムを書いて、3D で動かします。</source>
+        <translation>Write programs for the Unlimited Register Machine and watch them run in 3D.</translation>
+    </message>
+    <message>
+        <source>Qt %1 で動いています</source>
+        <translation>Running on Qt %1</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>足し算</source>
@@ -256,6 +267,37 @@
     <message>
         <source>（セット後に変更）</source>
         <translation> (changed since Set)</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::ui::HelpMenu</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>命令一覧</source>
+        <translation>Instruction Reference</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Tessivar の使い方</source>
+        <translation>Using Tessivar</translation>
+    </message>
+    <message>
+        <source>URM の命令一覧</source>
+        <translation>URM instruction reference</translation>
+    </message>
+    <message>
+        <source>Tessivar について</source>
+        <translation>About Tessivar</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ BallScene::BallScene(int registers, scene::Vector3 camera, BallDrawing drawing)
     design_.ViewCamera->Position.SetPoint(camera);
     for (int i = 0; i < registers; ++i)
         for (int m = 0; m < 200; ++m)
-            AddBall(i, 200, m);
+            balls_.push_back(MakeBall(i, 200, m));
     view_ = std::make_unique<SceneView>(design_.Root);
     view_->SetThreading(FrameThreading::ViewThread);
     view_->SetBalls(drawing);
@@ -61,14 +61,23 @@ std::size_t BallScene::BallsInView() const
     return count;
 }
 
-void BallScene::AddBall(int registerIndex, long long value, long long position)
+void BallScene::RebuildRegister(int registerIndex)
+{
+    for (int m = 0; m < 200; ++m) {
+        scene::Ball*& ball = balls_[static_cast<std::size_t>(registerIndex * 200 + m)];
+        delete ball;
+        ball = MakeBall(registerIndex, 200, m);
+    }
+}
+
+scene::Ball* BallScene::MakeBall(int registerIndex, long long value, long long position)
 {
     auto* ball = design_.BallTemplate->CloneAs<scene::Ball>(&design_.Owner);
     ball->SetParent(design_.Root);
     ball->Position.SetPoint(scene::BallPosition(registerIndex, value, position, design_.BallTemplate->Scale.Y()));
     ball->RotationAngle.SetY(static_cast<float>((position * 37 + registerIndex * 11) % 360));
     ball->SetVisible(true);
-    balls_.push_back(ball);
+    return ball;
 }
 
 } // namespace tessivar::render::bench

@@ -37,11 +37,14 @@ public:
     void ForgetSync() { sync_ = SceneSync(); }
     // Turns every ball by `degrees` about its vertical axis, as its spin does.
     void TurnBalls(float degrees);
+    // Frees the balls of a register and makes them again, last among the
+    // scene's children, as a step that changes a register does.
+    void RebuildRegister(int registerIndex);
     // How many balls a frame draws (those in view).
     std::size_t BallsInView() const;
 
 private:
-    void AddBall(int registerIndex, long long value, long long position);
+    scene::Ball* MakeBall(int registerIndex, long long value, long long position);
 
     StillClockDriver driver_;
     scene::AnimationClock clock_{driver_};

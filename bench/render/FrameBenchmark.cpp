@@ -64,6 +64,9 @@ enum class Between {
     EveryBallTurns,
     // The copy starts over, as for the view's first frame.
     SyncForgotten,
+    // Every ball turns and a register's balls are made anew, last among the
+    // scene's children: a run at the top speed.
+    RunStep,
 };
 
 // What a frame drawn on the render thread holds the window's thread for: the
@@ -74,10 +77,13 @@ void Sync(benchmark::State& state, scene::Vector3 camera, Between between)
     EnsureApplication();
     BallScene scene(256, camera, BallDrawing::Impostors);
     benchmark::DoNotOptimize(scene.Sync());
+    int rebuilt = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (between == Between::EveryBallTurns)
+        if (between == Between::EveryBallTurns || between == Between::RunStep)
             scene.TurnBalls(1);
+        if (between == Between::RunStep)
+            scene.RebuildRegister(rebuilt++ % 256);
         else if (between == Between::SyncForgotten)
             scene.ForgetSync();
         state.ResumeTiming();
@@ -93,6 +99,7 @@ SYNC_BENCHMARK(WholeRuler256Registers, WholeRulerCamera, Between::Nothing);
 SYNC_BENCHMARK(DefaultView256Registers_Spinning, DefaultCamera, Between::EveryBallTurns);
 SYNC_BENCHMARK(WholeRuler256Registers_Spinning, WholeRulerCamera, Between::EveryBallTurns);
 SYNC_BENCHMARK(WholeRuler256Registers_First, WholeRulerCamera, Between::SyncForgotten);
+SYNC_BENCHMARK(WholeRuler256Registers_RunStep, WholeRulerCamera, Between::RunStep);
 
 } // namespace
 } // namespace tessivar::render::bench

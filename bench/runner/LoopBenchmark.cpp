@@ -59,9 +59,9 @@ void BM_Run(benchmark::State& state, const TextLines& program, const TextLines& 
     state.counters["steps_per_second"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
 }
 
-// The same run as the window's run at full speed makes it, every line and
-// leap kept in a history for step back. The history lives across runs, as
-// in the window, so that its ring is not grown anew each time.
+// The same run as the window's run at full speed makes it, with a history
+// for step back: its checkpoints and leaps. The history lives across runs,
+// as in the window.
 void BM_RunRecorded(benchmark::State& state, const TextLines& program, const TextLines& registers)
 {
     StepHistory history;
@@ -78,6 +78,23 @@ void BM_RunRecorded(benchmark::State& state, const TextLines& program, const Tex
         steps += static_cast<double>(machine.stepCount);
     }
     state.counters["steps_per_second"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+}
+
+// The first step back after a run at full speed runs lines again from the
+// checkpoint before them; the run here ends a line short of its next
+// checkpoint, ReplayLines() - 1 lines past the one before.
+void BM_FirstStepBackAfterRun(benchmark::State& state)
+{
+    StepHistory history;
+    const auto lines = static_cast<StepCount>(2 * history.ReplayLines() - 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Machine machine = SetMachine(kThreeRings, ThreeRingsRegisters("10000000"));
+        history.Clear();
+        CompiledProgram(machine.program).Run(machine, {.maxLines = lines, .history = &history});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(history.TakeNewest(machine.program));
+    }
 }
 
 double ThreadMilliseconds()
@@ -197,6 +214,7 @@ BENCHMARK_CAPTURE(BM_Run, three_rings_10000000_line_by_line, kThreeRings, ThreeR
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RunRecorded, three_rings_10000000_recorded, kThreeRings, ThreeRingsRegisters("10000000"))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStepBackAfterRun)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tessivar

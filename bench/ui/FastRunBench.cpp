@@ -44,13 +44,15 @@ bool Idle(const ui::MainWindow& form)
     return form.runButton->text() == QStringLiteral("実行") && form.stepButton->isEnabled();
 }
 
-// The event loop, without QTest::qWait's sleeps, until `done` or 60 s.
+// The event loop as the application runs it, until `done` or 60 s: it sleeps
+// until an event comes, as a user's window does, rather than spinning beside
+// the run (QTest::qWait's fixed sleeps would add their own delay instead).
 template <typename Done> void RunEventsUntil(Done done)
 {
     QElapsedTimer limit;
     limit.start();
     while (!done() && limit.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 class ShownWindow {

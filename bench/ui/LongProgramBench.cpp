@@ -1,7 +1,8 @@
 // Long programs in the real main window, drawn on the render thread or on the
-// window's thread: Set with its first frame, Open, the memory they take above
-// the empty window, and the longest time the window stops answering meanwhile
-// (the longest gap between passes of a 5 ms timer).
+// window's thread: Set with its first frame, Open until the editor holds the
+// whole file, the memory they take above the empty window, and the longest time
+// the window stops answering meanwhile (the longest gap between passes of a
+// 5 ms timer), beside the most the window may stop for.
 #include "LongProgram.h"
 #include "MainWindow.h"
 #include "SceneRoot.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +31,9 @@ namespace {
 using namespace tessivar;
 using ui::bench::RunEventLoopFor;
 using ui::bench::ShowWithoutExplanation;
+
+// The longest the window may stop answering while a program opens or is set.
+constexpr double kMostStallMs = 100;
 
 double ResidentMb()
 {
@@ -104,10 +109,11 @@ void SetLongProgram(benchmark::State& state)
     }
     state.counters["lines"] = lines;
     state.counters["longest_stall_ms"] = longestStallMs;
+    state.counters["most_stall_ms"] = kMostStallMs;
     state.counters["memory_above_empty_mb"] = ResidentMb() - emptyMb;
 }
 
-// Open of a program file, to the editor holding it.
+// Open of a program file, to the editor holding all of it and taking typing.
 void OpenLongProgram(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
@@ -122,13 +128,20 @@ void OpenLongProgram(benchmark::State& state)
     const double emptyMb = ResidentMb();
     double longestStallMs = 0;
     for (auto _ : state) {
+        QPlainTextEdit& editor = *form.programEditor;
+        // The file the editor holds from the round before is the same.
+        bool changed = false;
+        const QMetaObject::Connection seen
+            = QObject::connect(editor.document(), &QTextDocument::contentsChanged, [&] { changed = true; });
         StallWatch watch;
         form.OpenProgramFile(path);
-        RunEventLoopFor(20);
+        ServeEventsUntil([&] { return changed && editor.blockCount() == lines && !editor.isReadOnly(); });
+        QObject::disconnect(seen);
         longestStallMs = std::max(longestStallMs, watch.LongestMs());
     }
     state.counters["lines"] = lines;
     state.counters["longest_stall_ms"] = longestStallMs;
+    state.counters["most_stall_ms"] = kMostStallMs;
     state.counters["memory_above_empty_mb"] = ResidentMb() - emptyMb;
 }
 

@@ -97,8 +97,8 @@ TEST(ProgramGraph, LongLabelsAreCutWithAMark)
     };
     const std::vector<Case> cases{
         {std::string(20'000, 'x'), "x"},
-        {"/ " + std::string(30'000, '"'), "\\\""},
-        {"/ " + std::string(15'000, '\\'), "\\\\"},
+        {std::string("/ ").append(30'000, '"'), "\\\""},
+        {std::string("/ ").append(15'000, '\\'), "\\\\"},
     };
     for (const Case& test : cases) {
         std::string text = test.text;

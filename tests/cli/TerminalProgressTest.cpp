@@ -35,8 +35,8 @@ struct TerminalRun {
 // output to /dev/null.
 TerminalRun RunOnTerminal(std::vector<std::string> args)
 {
-    args.insert(args.begin(), TESSIVAR_EXECUTABLE);
-    std::vector<char*> argv;
+    std::string executable = TESSIVAR_EXECUTABLE;
+    std::vector<char*> argv{executable.data()};
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -13,6 +13,9 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
+// For histories of recorded lines only, which never run a line again.
+const TextLines kNoProgram;
+
 Snapshot Take(const Machine& machine)
 {
     return {machine.registers, machine.pc, machine.stepCount};
@@ -36,63 +39,64 @@ TEST(StepHistoryTest, UndoingEveryKindOfLineGivesBackEachEarlierState)
     }
     ASSERT_EQ(states.size(), 8u) << "J(2,3,7) was taken over S(9) to the comment";
     for (std::size_t i = states.size() - 1; i-- > 0;) {
-        const std::optional<HistoryEntry> newest = history.TakeNewest();
+        const std::optional<HistoryEntry> newest = history.TakeNewest(machine.program);
         ASSERT_TRUE(newest);
         Undo(machine, *newest);
         EXPECT_EQ(Take(machine), states[i]) << "back to state " << i;
     }
-    EXPECT_FALSE(history.TakeNewest()) << "nothing before Set";
+    EXPECT_FALSE(history.TakeNewest(machine.program)) << "nothing before Set";
 }
 
 TEST(StepHistoryTest, KeepsOnlyTheNewestStepsUpToItsCapacity)
 {
-    StepHistory history(3);
+    StepHistory history({.lines = 3});
     for (std::int64_t pc = 0; pc < 5; ++pc)
         history.Record({.executedPC = pc});
     EXPECT_EQ(history.Size(), 3u);
     for (const std::int64_t pc : {4, 3}) {
-        ASSERT_EQ(std::get<UndoRecord>(*history.TakeNewest()).executedPC, pc);
+        ASSERT_EQ(std::get<UndoRecord>(*history.TakeNewest(kNoProgram)).executedPC, pc);
     }
     history.Record({.executedPC = 9});
     for (const std::int64_t pc : {9, 2}) {
-        ASSERT_EQ(std::get<UndoRecord>(*history.TakeNewest()).executedPC, pc);
+        ASSERT_EQ(std::get<UndoRecord>(*history.TakeNewest(kNoProgram)).executedPC, pc);
     }
     EXPECT_TRUE(history.Empty());
     history.Record({.executedPC = 1});
     history.Clear();
-    EXPECT_FALSE(history.TakeNewest());
+    EXPECT_FALSE(history.TakeNewest(kNoProgram));
 }
 
 // Loops applied at once are undone in one entry each, among the lines. A
 // loop before a dropped line is still undone; what came before it is gone.
 TEST(StepHistoryTest, KeepsLoopsAmongTheLinesWithinBothBounds)
 {
-    StepHistory history(2);
+    StepHistory history({.lines = 2});
     history.Record({.executedPC = 0});
-    history.RecordLeap({.headPC = 1, .steps = 40, .oldValues = {{.registerNumber = 2, .value = 7}}});
+    history.RecordLeap({.headPC = 1, .steps = 40, .oldValues = {{.registerNumber = 2, .value = 7}}}, {});
     history.Record({.executedPC = 2});
     history.Record({.executedPC = 3});
-    history.RecordLeap({.headPC = 4, .steps = 8, .oldValues = {}});
+    history.RecordLeap({.headPC = 4, .steps = 8, .oldValues = {}}, {});
     EXPECT_EQ(history.Size(), 4u) << "the first line was dropped";
-    EXPECT_EQ(std::get<LeapUndo>(*history.TakeNewest()).headPC, 4);
-    EXPECT_EQ(std::get<UndoRecord>(*history.TakeNewest()).executedPC, 3);
-    EXPECT_EQ(std::get<UndoRecord>(*history.TakeNewest()).executedPC, 2);
-    const LeapUndo leap = std::get<LeapUndo>(*history.TakeNewest());
+    EXPECT_EQ(std::get<LeapUndo>(*history.TakeNewest(kNoProgram)).headPC, 4);
+    EXPECT_EQ(std::get<UndoRecord>(*history.TakeNewest(kNoProgram)).executedPC, 3);
+    EXPECT_EQ(std::get<UndoRecord>(*history.TakeNewest(kNoProgram)).executedPC, 2);
+    const LeapUndo leap = std::get<LeapUndo>(*history.TakeNewest(kNoProgram));
     EXPECT_EQ(leap.steps, 40);
     ASSERT_EQ(leap.oldValues.size(), 1u);
     EXPECT_EQ(leap.oldValues[0].value, 7);
     EXPECT_TRUE(history.Empty());
-    EXPECT_FALSE(history.TakeNewest());
+    EXPECT_FALSE(history.TakeNewest(kNoProgram));
 
     StepHistory wide;
     LeapUndo allRegisters{.headPC = 5, .steps = 1, .oldValues = {}};
-    allRegisters.oldValues.resize(kRegisterCount);
+    for (int number = 1; number <= kRegisterCount; ++number)
+        allRegisters.oldValues.push_back({.registerNumber = number});
     const std::size_t fitting = StepHistory::kLeapValueCapacity / kRegisterCount;
     for (std::size_t i = 0; i <= fitting; ++i)
-        wide.RecordLeap(allRegisters);
+        wide.RecordLeap(allRegisters, {});
     EXPECT_EQ(wide.Size(), fitting) << "the oldest loop made room";
     wide.Record({.executedPC = 6});
-    wide.RecordLeap(allRegisters);
+    wide.RecordLeap(allRegisters, {});
     EXPECT_EQ(wide.Size(), fitting + 1) << "the line stays after the loop that made room";
 }
 

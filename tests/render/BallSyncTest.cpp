@@ -114,6 +114,26 @@ TEST_F(BallSyncTest, KeptBallsDrawAsBallsCopiedAfresh)
              registers_[2].back()->SetMaterialSource(design_.VioletRedMaterial);
          },
          std::nullopt},
+        {"a column shrinks", [&] { FreeBalls(1, 100, registers_[1].size()); }, std::nullopt},
+        {"the column grows again, other balls than before",
+         [&] {
+             for (int m = 100; m < 140; ++m)
+                 registers_[1].push_back(scene_.AddBall(1, 140, m));
+         },
+         std::nullopt},
+        {"a column shrinks and grows between two frames",
+         [&] {
+             FreeBalls(1, 0, 30);
+             for (int m = 90; m < 100; ++m)
+                 registers_[1].push_back(scene_.AddBall(1, 140, m));
+         },
+         std::nullopt},
+        {"balls join a parent that has later siblings",
+         [&] {
+             for (int m = 5; m < 15; ++m)
+                 scene_.AddBall(4, RegisterBalls, m)->SetParent(group_);
+         },
+         std::nullopt},
         {"the balls' parent moved", [&] { group_->Position.SetX(group_->Position.X() + 1); }, 0},
         {"balls freed down to the end of a chunk", [&] { FreeBalls(2, 0, registers_[2].size()); }, std::nullopt},
     };

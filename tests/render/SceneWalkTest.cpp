@@ -1,11 +1,15 @@
 #include "SceneWalk.h"
 
+#include "Group.h"
 #include "Stage.h"
 #include "StillClockDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace tessivar::render {
 namespace {
@@ -141,6 +145,118 @@ TEST_F(SceneWalkTest, AnInvisibleRootDrawsNothing)
     EXPECT_TRUE(frame.Planes.empty());
     EXPECT_TRUE(frame.Texts.empty());
     EXPECT_EQ(frame.Light, nullptr);
+}
+
+// The balls of a pass in the order they came, each with its parent's place.
+class BallOrder final : public BallSink {
+public:
+    void Add(const scene::Ball& ball, std::uint32_t parent) override { Balls.emplace_back(&ball, parent); }
+
+    std::vector<std::pair<const scene::Ball*, std::uint32_t>> Balls;
+};
+
+template <class T> std::vector<const T*> ObjectsOf(const std::vector<Placed<T>>& placed)
+{
+    std::vector<const T*> objects;
+    for (const Placed<T>& p : placed)
+        objects.push_back(p.Object);
+    return objects;
+}
+
+// An outline kept from pass to pass follows the balls that come and go, and
+// gathers what a walk of the scene as it is now gathers, in the same order.
+TEST_F(SceneWalkTest, AKeptOutlineGathersWhatAFreshWalkGathers)
+{
+    std::vector<scene::Ball*> column;
+    for (int m = 0; m < 30; ++m)
+        column.push_back(Ball({0, -0.25F - 0.5F * static_cast<float>(m), 0}));
+    auto* group = new scene::Group(&design.Owner);
+    group->SetParent(design.Root);
+    group->Position.SetX(3);
+    auto* inner = new scene::Group(&design.Owner);
+    inner->SetParent(group);
+    scene::Ball* grouped = Ball({0, -0.25F, 0});
+    grouped->SetParent(group);
+    Ball({1, -0.25F, 0})->SetParent(inner);
+    scene::Ball* last = Ball({2, -0.25F, 0});
+    const auto freeBalls = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            delete column[i];
+        column.erase(column.begin() + static_cast<std::ptrdiff_t>(from),
+                     column.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    const auto addBalls = [&](int count) {
+        for (int m = 0; m < count; ++m)
+            column.push_back(Ball({0, -10 - 0.5F * static_cast<float>(m), 0}));
+    };
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool walks; // the scene again, rather than follow the balls
+    };
+    const Change changes[] = {
+        {"the first pass", [] {}, true},
+        {"nothing", [] {}, false},
+        {"balls added", [&] { addBalls(5); }, false},
+        {"balls freed from the middle", [&] { freeBalls(10, 14); }, false},
+        {"a freed ball's address taken by a new one",
+         [&] {
+             freeBalls(3, 4);
+             addBalls(1);
+         },
+         false},
+        {"a column that shrinks and grows in one go",
+         [&] {
+             freeBalls(0, column.size() / 2);
+             addBalls(12);
+             freeBalls(column.size() - 3, column.size());
+         },
+         false},
+        {"balls that came and went in one go",
+         [&] {
+             addBalls(3);
+             freeBalls(column.size() - 3, column.size());
+         },
+         false},
+        {"a ball hidden", [&] { column[2]->SetVisible(false); }, false},
+        {"a ball shown again", [&] { column[2]->SetVisible(true); }, false},
+        {"a group hidden", [&] { group->SetVisible(false); }, false},
+        {"a ball joins a hidden group, after its inner group",
+         [&] {
+             Ball({4, -0.25F, 0})->SetParent(group);
+         },
+         false},
+        {"the group shown again", [&] { group->SetVisible(true); }, false},
+        {"a ball joins the inner group",
+         [&] {
+             Ball({5, -0.25F, 0})->SetParent(inner);
+         },
+         false},
+        {"a ball moves from its group to the end", [&] { grouped->SetParent(design.Root); }, false},
+        {"a ball moves into a group", [&] { last->SetParent(inner); }, false},
+        {"a ball joins a ball, which does not draw its children",
+         [&] {
+             Ball({6, -0.25F, 0})->SetParent(last);
+         },
+         true},
+        {"a group added", [&] { (new scene::Group(&design.Owner))->SetParent(design.Root); }, true},
+        {"a group freed with its balls", [&] { delete inner; }, true},
+    };
+    SceneOutline kept;
+    for (const Change& change : changes) {
+        change.apply();
+        const std::size_t walksBefore = kept.Walks();
+        BallOrder keptBalls, freshBalls;
+        const SceneFrame followed = kept.Gather(*design.Root, keptBalls);
+        const SceneFrame fresh = GatherScene(*design.Root, freshBalls);
+        EXPECT_EQ(kept.Walks() != walksBefore, change.walks) << change.name;
+        EXPECT_EQ(keptBalls.Balls, freshBalls.Balls) << change.name;
+        EXPECT_EQ(followed.BallParents.size(), fresh.BallParents.size()) << change.name;
+        EXPECT_EQ(ObjectsOf(followed.Texts), ObjectsOf(fresh.Texts)) << change.name;
+        EXPECT_EQ(ObjectsOf(followed.Planes), ObjectsOf(fresh.Planes)) << change.name;
+        EXPECT_EQ(ObjectsOf(followed.Grids), ObjectsOf(fresh.Grids)) << change.name;
+    }
 }
 
 } // namespace

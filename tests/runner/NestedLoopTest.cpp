@@ -65,7 +65,7 @@ std::size_t LeapsOfARun(const RunInput& input)
     StepHistory history;
     CompiledProgram(machine.program).Run(machine, {.history = &history});
     std::size_t leaps = 0;
-    while (const std::optional<HistoryEntry> entry = history.TakeNewest()) {
+    while (const std::optional<HistoryEntry> entry = history.TakeNewest(machine.program)) {
         leaps += std::holds_alternative<LeapUndo>(*entry) ? 1 : 0;
     }
     return leaps;

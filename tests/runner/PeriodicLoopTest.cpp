@@ -50,7 +50,7 @@ RecordedRun Record(const RunInput& input, std::int64_t pc)
     StepHistory history;
     CompiledProgram(machine.program).Run(machine, {.history = &history});
     RecordedRun recorded;
-    while (const std::optional<HistoryEntry> entry = history.TakeNewest()) {
+    while (const std::optional<HistoryEntry> entry = history.TakeNewest(machine.program)) {
         const auto* line = std::get_if<UndoRecord>(&*entry);
         recorded.linesAt += line != nullptr && line->executedPC == pc ? 1 : 0;
         recorded.leaps += line == nullptr ? 1 : 0;

@@ -1,4 +1,5 @@
 #include "CompiledProgram.h"
+#include "MachineState.h"
 #include "PeriodicLoops.h"
 #include "RunnerComparison.h"
 #include "StepHistory.h"
@@ -37,17 +38,8 @@ Machine SetMachine(TextLines registers, const TextLines& program)
     return machine;
 }
 
-struct State {
-    RegisterFile registers;
-    std::int64_t pc;
-    StepCount stepCount;
-    friend bool operator==(const State&, const State&) = default;
-};
-
-State Take(const Machine& machine)
-{
-    return {machine.registers, machine.pc, machine.stepCount};
-}
+using test::MachineState;
+using test::StateOf;
 
 bool IsStopLine(const std::vector<std::int64_t>& stopLines, std::int64_t pc)
 {
@@ -56,7 +48,7 @@ bool IsStopLine(const std::vector<std::int64_t>& stopLines, std::int64_t pc)
 
 // Line by line until the end, a failing line, or a line of `stopLines` that
 // is not the first.
-State SteppedTo(Machine machine, const std::vector<std::int64_t>& stopLines)
+MachineState SteppedTo(Machine machine, const std::vector<std::int64_t>& stopLines)
 {
     for (bool first = true; machine.CanContinue(); first = false) {
         if (!first && IsStopLine(stopLines, machine.pc))
@@ -64,7 +56,7 @@ State SteppedTo(Machine machine, const std::vector<std::int64_t>& stopLines)
         if (machine.ExecuteStep().error)
             break;
     }
-    return Take(machine);
+    return StateOf(machine);
 }
 
 struct StopCase {
@@ -109,13 +101,13 @@ TEST(RunLimitsTest, StopLinesEndTheRunBeforeTheirLine)
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const State expected = SteppedTo(SetMachine(c.registers, c.program), c.stopLines);
+        const MachineState expected = SteppedTo(SetMachine(c.registers, c.program), c.stopLines);
         for (const LoopAcceleration acceleration : {LoopAcceleration::On, LoopAcceleration::Off}) {
             Machine machine = SetMachine(c.registers, c.program);
             const RunOutcome run
                 = CompiledProgram(machine.program, acceleration).Run(machine, {.stopLines = c.stopLines});
             EXPECT_EQ(run.stop, c.stop);
-            EXPECT_EQ(Take(machine), expected);
+            EXPECT_EQ(StateOf(machine), expected);
         }
     }
 }
@@ -130,9 +122,9 @@ TEST(RunLimitsTest, RunsFromStopToStopAsStepping)
     const CompiledProgram program(machine.program);
     for (int stop = 0; stop < 50; ++stop) {
         SCOPED_TRACE(stop);
-        const State expected = SteppedTo(stepped, stopLines);
+        const MachineState expected = SteppedTo(stepped, stopLines);
         const RunOutcome run = program.Run(machine, {.stopLines = stopLines});
-        ASSERT_EQ(Take(machine), expected);
+        ASSERT_EQ(StateOf(machine), expected);
         ASSERT_EQ(run.stop, RunOutcome::Stop::StopLine);
         stepped = machine;
     }
@@ -146,9 +138,9 @@ TEST(RunLimitsTest, ARunCarriesOutTheStopLineItStartsOn)
         Machine machine = SetMachine({}, {"/ first", "S(1)", "/ last"});
         const CompiledProgram program(machine.program, acceleration);
         EXPECT_EQ(program.Run(machine, {.stopLines = {0, 2}}).stop, RunOutcome::Stop::StopLine);
-        EXPECT_EQ(Take(machine), (State{.registers = {1}, .pc = 2, .stepCount = 1}));
+        EXPECT_EQ(StateOf(machine), (MachineState{.registers = {1}, .pc = 2, .stepCount = 1}));
         EXPECT_EQ(program.Run(machine, {.stopLines = {0, 2}}).stop, RunOutcome::Stop::Ended);
-        EXPECT_EQ(Take(machine), (State{.registers = {1}, .pc = 3, .stepCount = 1}));
+        EXPECT_EQ(StateOf(machine), (MachineState{.registers = {1}, .pc = 3, .stepCount = 1}));
     }
 }
 
@@ -176,18 +168,18 @@ TEST(RunLimitsTest, CancelEndsTheRunFromAnotherThread)
     EXPECT_LE(reported.back(), machine.stepCount);
     Machine expected = SetMachine(registers, kThreeRings);
     CompiledProgram(expected.program, LoopAcceleration::Off).Run(expected, {.maxLines = machine.stepCount});
-    EXPECT_EQ(Take(machine), Take(expected));
+    EXPECT_EQ(StateOf(machine), StateOf(expected));
 }
 
 // The states stepping passes through, from Set to where `runs` ends.
-std::vector<State> SteppedStates(Machine machine, const std::vector<std::int64_t>& stopLines, int runs)
+std::vector<MachineState> SteppedStates(Machine machine, const std::vector<std::int64_t>& stopLines, int runs)
 {
-    std::vector<State> states{Take(machine)};
+    std::vector<MachineState> states{StateOf(machine)};
     for (int run = 0; run < runs && machine.CanContinue(); ++run) {
         for (bool first = true; machine.CanContinue() && (first || !IsStopLine(stopLines, machine.pc)); first = false) {
             if (machine.ExecuteStep().error)
                 break;
-            states.push_back(Take(machine));
+            states.push_back(StateOf(machine));
         }
     }
     return states;
@@ -225,26 +217,27 @@ TEST(RunLimitsTest, TheHistoryUndoesEveryLineAndLoopExactly)
     };
     for (const HistoryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<State> stepped = SteppedStates(SetMachine(c.registers, c.program), c.stopLines, c.runs);
+        const std::vector<MachineState> stepped
+            = SteppedStates(SetMachine(c.registers, c.program), c.stopLines, c.runs);
         Machine machine = SetMachine(c.registers, c.program);
         StepHistory history;
         const CompiledProgram program(machine.program);
         for (int run = 0; run < c.runs; ++run)
             program.Run(machine, {.stopLines = c.stopLines, .history = &history});
-        ASSERT_EQ(Take(machine), stepped.back());
+        ASSERT_EQ(StateOf(machine), stepped.back());
 
         std::size_t at = stepped.size() - 1;
         std::size_t leaps = 0;
-        while (std::optional<HistoryEntry> entry = history.TakeNewest()) {
+        while (std::optional<HistoryEntry> entry = history.TakeNewest(machine.program)) {
             Undo(machine, *entry);
             if (std::holds_alternative<UndoRecord>(*entry)) {
                 ASSERT_GT(at, 0u);
                 --at;
-                ASSERT_EQ(Take(machine), stepped[at]) << "a line undone, at step " << DecimalText(machine.stepCount);
+                ASSERT_EQ(StateOf(machine), stepped[at]) << "a line undone, at step " << DecimalText(machine.stepCount);
                 continue;
             }
             ++leaps;
-            const State undone = Take(machine);
+            const MachineState undone = StateOf(machine);
             const auto entryState = std::find(stepped.rend() - static_cast<std::ptrdiff_t>(at), stepped.rend(), undone);
             ASSERT_NE(entryState, stepped.rend()) << "a loop undone, at step " << DecimalText(machine.stepCount);
             at = static_cast<std::size_t>(stepped.rend() - entryState) - 1;

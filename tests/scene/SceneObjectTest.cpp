@@ -162,8 +162,7 @@ TEST_F(SceneObjectTest, FreeingTheViewsCameraTakesItOutOfTheView)
 
 // --- Revision ---------------------------------------------------------------------
 
-// The outline revision moves only when the objects drawn, their order or
-// the balls' materials may have changed.
+// Parent changes are counted only when a placed object joins or leaves one.
 TEST_F(SceneObjectTest, EveryVisibleChangeMovesTheRevision)
 {
     auto* text = new Text3D(&form);
@@ -174,7 +173,7 @@ TEST_F(SceneObjectTest, EveryVisibleChangeMovesTheRevision)
     struct Change {
         const char* name;
         std::function<void()> apply;
-        bool outline;
+        bool parentChange;
     };
     const Change changes[] = {
         {"attach", [&] { text->SetParent(group); }, true},
@@ -190,21 +189,79 @@ TEST_F(SceneObjectTest, EveryVisibleChangeMovesTheRevision)
         {"font", [&] { text->SetFontSize(5); }, false},
         {"align", [&] { text->SetHorzTextAlign(TextAlign::Leading); }, false},
         {"material", [&] { text->SetMaterialSource(other); }, false},
-        {"ball's material", [&] { ball->SetMaterialSource(other); }, true},
+        {"ball's material", [&] { ball->SetMaterialSource(other); }, false},
         {"view colour", [&] { view->SetColor(0xFF102030); }, false},
         {"animation", [&] { MakeAnimation(text, 0, 3, 1)->Start(); }, false},
         {"tick", [&] { Advance(0.5); }, false},
-        {"visible", [&] { text->SetVisible(false); }, true},
+        {"visible", [&] { text->SetVisible(false); }, false},
         {"detach", [&] { text->SetParent(nullptr); }, true},
         {"free", [&] { delete group; }, true},
     };
     for (const Change& change : changes) {
         const auto before = view->Revision();
-        const auto outlineBefore = view->OutlineRevision();
+        const auto changesBefore = view->ParentChangeCount();
         change.apply();
         EXPECT_GT(view->Revision(), before) << change.name;
-        EXPECT_EQ(view->OutlineRevision() != outlineBefore, change.outline) << change.name;
+        EXPECT_EQ(view->ParentChangeCount() != changesBefore, change.parentChange) << change.name;
     }
+}
+
+// A view follows the balls that came and went by these, without walking the
+// scene: each change in order, a freed object by its address.
+TEST_F(SceneObjectTest, ParentChangesTellWhoJoinedOrLeftWhichParent)
+{
+    Group* group = MakeObject();
+    auto* ball = new Ball(&form);
+    auto* outside = new Group(&form);
+    auto* loose = new Group(&form);
+    auto* unplaced = new FlatMaterial(&form);
+    const std::uint64_t seen = view->ParentChangeCount();
+    ball->SetParent(group);
+    ball->SetParent(view);
+    outside->SetParent(ball);
+    outside->SetParent(nullptr); // under no root: not this view's
+    outside->SetParent(loose);
+    unplaced->SetParent(group); // has no place in space
+    // Noted before the objects are freed: afterwards only their addresses count.
+    struct Expected {
+        const SceneObject* object;
+        const SceneObject* parent;
+        bool ball;
+    };
+    const Expected expected[] = {
+        {ball, group, true},       {ball, nullptr, true}, {ball, view, true},      {outside, ball, false},
+        {outside, nullptr, false}, {ball, nullptr, true}, {group, nullptr, false},
+    };
+    delete ball;
+    delete group;
+
+    const auto changes = view->ParentChangesSince(seen);
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->size(), std::size(expected));
+    for (std::size_t i = 0; i < changes->size(); ++i) {
+        const ParentChange& change = (*changes)[i];
+        EXPECT_EQ(change.Object, expected[i].object) << i;
+        EXPECT_EQ(change.Parent, expected[i].parent) << i;
+        EXPECT_EQ(change.Ball, expected[i].ball) << i;
+    }
+    EXPECT_TRUE(view->ParentChangesSince(view->ParentChangeCount())->empty());
+    EXPECT_FALSE(view->ParentChangesSince(view->ParentChangeCount() + 1));
+}
+
+// Only the latest changes are kept: a view that comes back after many more
+// is told that it missed some, and walks the scene again.
+TEST_F(SceneObjectTest, OldParentChangesAreForgotten)
+{
+    Group* group = MakeObject();
+    const std::uint64_t seen = view->ParentChangeCount();
+    for (int i = 0; i < 40000; ++i)
+        group->SetParent(i % 2 == 0 ? nullptr : view);
+    EXPECT_EQ(view->ParentChangeCount(), seen + 40000);
+    EXPECT_FALSE(view->ParentChangesSince(seen));
+    const auto latest = view->ParentChangesSince(view->ParentChangeCount() - 100);
+    ASSERT_TRUE(latest);
+    ASSERT_EQ(latest->size(), 100u);
+    EXPECT_EQ(latest->back().Parent, view);
 }
 
 // A view tells the objects to copy again by the revision of their last

@@ -15,7 +15,7 @@ public:
     {
         ASSERT_TRUE(settingsFolder_.isValid());
         qputenv("XDG_CONFIG_HOME", settingsFolder_.path().toLocal8Bit());
-        tessivar::ui::SetUpApplication(tessivar::ui::Language::Japanese);
+        tessivar::ui::SetUpApplication(tessivar::Language::Japanese);
     }
 
 private:

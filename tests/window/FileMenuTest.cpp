@@ -1,6 +1,6 @@
 #include "ShownForm.h"
 
-#include "FileChooser.h"
+#include "ListedFiles.h"
 #include "MessageBoxWatcher.h"
 #include "PathLabel.h"
 #include "RecentFiles.h"
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include <deque>
 #include <filesystem>
 
 namespace tessivar::ui::test {
@@ -23,28 +22,6 @@ using tessivar::test::ListFolder;
 using tessivar::test::ReadBytes;
 using tessivar::test::TemporaryFolder;
 using tessivar::test::WriteBytes;
-
-// Answers the File menu's requests for a file name from a list; nothing
-// (a cancelled dialog) once the list is used up.
-class ListedFiles final : public FileChooser {
-public:
-    std::deque<std::optional<QString>> toOpen;
-    std::deque<std::optional<ChosenSaveFile>> toSave;
-    int asked = 0;
-    std::optional<QString> FileToOpen() override { return Next(toOpen); }
-    std::optional<ChosenSaveFile> FileToSave() override { return Next(toSave); }
-
-private:
-    template <typename Chosen> std::optional<Chosen> Next(std::deque<std::optional<Chosen>>& list)
-    {
-        ++asked;
-        if (list.empty())
-            return std::nullopt;
-        std::optional<Chosen> next = list.front();
-        list.pop_front();
-        return next;
-    }
-};
 
 class FileMenu : public ShownForm {
 protected:

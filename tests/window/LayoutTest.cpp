@@ -1,5 +1,6 @@
 #include "ShownForm.h"
 
+#include "HelpMenu.h"
 #include "ImageControl.h"
 #include "OverlayPanel.h"
 #include "PathLabel.h"
@@ -131,7 +132,9 @@ TEST_F(Layout, FileMenuHasItsFourItemsInOrderAndTheDebugMenuFollows)
         = {"新規作成", "開く", "サンプル", "最近使ったファイル", "上書き保存", "名前を付けて保存", "言語 / Language"};
     for (qsizetype i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i]->text(), QString::fromUtf8(texts[i]));
-    EXPECT_EQ(form.mainMenu->actions(), (QList<QAction*>{form.fileMenu->menuAction(), form.debugMenu->menuAction()}));
+    EXPECT_EQ(
+        form.mainMenu->actions(),
+        (QList<QAction*>{form.fileMenu->menuAction(), form.debugMenu->menuAction(), form.helpMenu->menuAction()}));
     EXPECT_EQ(form.debugMenu->title(), QString::fromUtf8("デバッグ"));
 }
 

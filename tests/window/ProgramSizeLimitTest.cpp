@@ -108,6 +108,8 @@ TEST_F(ProgramSizeLimit, OpenRefusesAProgramPastTheLimitAndChangesNothing)
     WriteBytes(path, Program(kMostProgramLines + 1, "\r\n"));
     const MessageBoxWatcher watcher;
     form.OpenProgramFile(QString::fromStdString(path));
+    // A file this long is read on a thread: the message comes once it is read.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.Seen().empty(); }, 20000));
     ASSERT_EQ(watcher.Seen().size(), 1u);
     EXPECT_EQ(watcher.Seen()[0].text, tooLong);
     EXPECT_TRUE(WindowState::Of(form) == before);

@@ -28,10 +28,11 @@ void Debugger::RecordStep(const InstructionEffect& effect)
 
 std::optional<std::vector<int>> Debugger::StepBack(Machine& machine)
 {
-    const std::optional<HistoryEntry> entry = history_.TakeNewest();
+    const std::optional<HistoryEntry> entry = history_.TakeNewest(machine.program);
     if (!entry)
         return std::nullopt;
     Undo(machine, *entry);
+    emit Changed();
     std::vector<int> restored;
     if (const auto* line = std::get_if<UndoRecord>(&*entry); line && line->writtenRegister != 0)
         restored.push_back(line->writtenRegister);

@@ -1,5 +1,7 @@
 #include "ProgramDocument.h"
 
+#include "BackgroundFileRead.h"
+#include "EditorFill.h"
 #include "EditorLines.h"
 #include "MessageBoxes.h"
 #include "MessageText.h"
@@ -22,6 +24,9 @@ namespace {
 
 // What the path label and the title show for a program without a file.
 const QString kNoFileName = QStringLiteral("New.urm");
+
+// Files up to this size are read at once, in a few milliseconds.
+constexpr qint64 kReadAtOnceBytes = 256 * 1024;
 
 } // namespace
 
@@ -47,8 +52,9 @@ void ProgramDocument::New()
 {
     if (!MayReplaceProgram())
         return;
+    Replace(std::nullopt);
     editor_.clear();
-    Replaced(std::nullopt);
+    MarkSaved();
 }
 
 void ProgramDocument::Open()
@@ -59,9 +65,45 @@ void ProgramDocument::Open()
         OpenFile(*path);
 }
 
+// A read still going is dropped: the file asked for last is the one opened.
 void ProgramDocument::OpenFile(const QString& path)
 {
-    ProgramFileReading reading = ReadProgramFile(path.toStdString());
+    DropReading();
+    if (QFileInfo(path).size() <= kReadAtOnceBytes) {
+        OpenReading(path, ReadProgramFile(path.toStdString()));
+        return;
+    }
+    editedWhileReading_ = false;
+    reading_ = new BackgroundFileRead(path, this);
+    connect(editor_.document(), &QTextDocument::contentsChanged, reading_, [this] { editedWhileReading_ = true; });
+    connect(reading_, &BackgroundFileRead::Read, this, [this, path] { OpenRead(path); });
+}
+
+// Work done in the editor while the file was read is not dropped without a
+// question.
+void ProgramDocument::OpenRead(const QString& path)
+{
+    ProgramFileReading reading = reading_->Take();
+    reading_->deleteLater();
+    reading_ = nullptr;
+    if (editedWhileReading_ && !MayReplaceProgram())
+        return;
+    OpenReading(path, std::move(reading));
+}
+
+// The thread is left to end on its own rather than waited for.
+void ProgramDocument::DropReading()
+{
+    if (!reading_)
+        return;
+    disconnect(editor_.document(), nullptr, reading_, nullptr);
+    disconnect(reading_, nullptr, this, nullptr);
+    connect(reading_, &BackgroundFileRead::Read, reading_, &QObject::deleteLater);
+    reading_ = nullptr;
+}
+
+void ProgramDocument::OpenReading(const QString& path, ProgramFileReading reading)
+{
     if (!reading.error && !ProgramFitsWindow(reading.lines, &window_))
         return;
     // Remembered even when the text after the mark fails to decode.
@@ -71,9 +113,16 @@ void ProgramDocument::OpenFile(const QString& path)
         ShowErrorBox(&window_, MessageText(reading.error->message));
         return;
     }
-    SetEditorLines(editor_, reading.lines);
-    Replaced(QFileInfo(path).absoluteFilePath());
-    RememberRecentFile(*path_);
+    Replace(QFileInfo(path).absoluteFilePath());
+    opening_ = new EditorFill(editor_, std::move(reading.lines));
+    connect(opening_, &EditorFill::Filled, this, &ProgramDocument::Opened);
+    opening_->Start();
+}
+
+void ProgramDocument::FinishOpening()
+{
+    if (Opening())
+        opening_->Finish();
 }
 
 // Asked after the check, so that the program in the editor stays as it is.
@@ -98,8 +147,9 @@ void ProgramDocument::OpenExample(const Example& example)
 {
     if (!MayReplaceProgram())
         return;
+    Replace(std::nullopt);
     SetEditorLines(editor_, example.program);
-    Replaced(std::nullopt);
+    MarkSaved();
     emit ExampleInputChosen(example.registers);
 }
 
@@ -145,14 +195,28 @@ bool ProgramDocument::MayReplaceProgram()
     return !Changed();
 }
 
-// The others are told first: nothing may run or be undone of the program
-// the editor no longer holds.
-void ProgramDocument::Replaced(std::optional<QString> path)
+// Before the editor's text goes: nothing may run or be undone of the program
+// the editor no longer holds, a file still being read is dropped and one
+// still coming in stops where it is.
+void ProgramDocument::Replace(std::optional<QString> path)
 {
+    DropReading();
+    if (Opening())
+        opening_->Stop();
     emit ProgramReplaced();
     path_ = std::move(path);
     pathLabel_.setText(path_.value_or(kNoFileName));
+}
+
+void ProgramDocument::Opened()
+{
     MarkSaved();
+    RememberRecentFile(*path_);
+}
+
+bool ProgramDocument::Opening() const
+{
+    return opening_ && !opening_->Ended();
 }
 
 // Asked here rather than by the dialog, which knows nothing of the appended
@@ -170,6 +234,7 @@ bool ProgramDocument::MayReplaceFile(const QString& path)
 
 void ProgramDocument::Write(const QString& path)
 {
+    FinishOpening();
     if (const std::optional<ProgramFileError> error
         = WriteProgramFile(path.toStdString(), EditorLines(editor_), encoding_)) {
         ShowFile();
@@ -183,21 +248,26 @@ void ProgramDocument::Write(const QString& path)
 void ProgramDocument::MarkSaved()
 {
     savedText_ = editor_.toPlainText();
-    ShowFile();
+    ShowTitle(false);
 }
 
 bool ProgramDocument::Changed() const
 {
-    return !EditorHolds(editor_, savedText_);
+    return !Opening() && !EditorHolds(editor_, savedText_);
+}
+
+void ProgramDocument::ShowFile()
+{
+    ShowTitle(Changed());
 }
 
 // What task bars and window lists show: the file's name and the
 // application's, marked while the program has unsaved changes.
-void ProgramDocument::ShowFile()
+void ProgramDocument::ShowTitle(bool changed)
 {
     window_.setWindowTitle(QFileInfo(path_.value_or(kNoFileName)).fileName() + QStringLiteral("[*] — ")
                            + QString::fromUtf8(kApplicationTitle));
-    window_.setWindowModified(Changed());
+    window_.setWindowModified(changed);
 }
 
 } // namespace tessivar::ui

@@ -2,9 +2,11 @@
 
 #include "ExampleLibrary.h"
 #include "FileChooser.h"
+#include "ProgramFile.h"
 #include "TextEncoding.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -15,11 +17,18 @@ class QWidget;
 
 namespace tessivar::ui {
 
+class BackgroundFileRead;
+class EditorFill;
 class PathLabel;
 
 // The program as a file: which file the program editor's text belongs to, the
 // encoding it is saved in, whether it has unsaved changes, and New, Open, Save
 // and Save As. The path label and the window's title show the file.
+//
+// A long file is read on a thread of its own, then comes into the editor a
+// slice at a time, while the window goes on answering. Until it is all in,
+// the program counts as unchanged, the editor takes no typing, and New, Open
+// or an example stop it.
 class ProgramDocument : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +47,9 @@ public:
     // Open without the dialog: the file's lines go into the program editor;
     // a failure is shown in the error box and changes nothing.
     void OpenFile(const QString& path);
+    // Puts the rest of a file still coming in into the editor at once, for
+    // whatever takes the whole program (Set, Save).
+    void FinishOpening();
     // A file that has gone is dropped from the recent files first.
     void OpenRecentFile(const QString& path);
     // An example comes in as a new program without a file.
@@ -56,11 +68,17 @@ signals:
     void RecentFileForgotten();
 
 private:
-    void Replaced(std::optional<QString> path);
+    void OpenRead(const QString& path);
+    void DropReading();
+    void OpenReading(const QString& path, ProgramFileReading reading);
+    void Replace(std::optional<QString> path);
+    void Opened();
+    bool Opening() const;
     void Write(const QString& path);
     void MarkSaved();
     bool Changed() const;
     void ShowFile();
+    void ShowTitle(bool changed);
     bool MayReplaceFile(const QString& path);
 
     QPlainTextEdit& editor_;
@@ -74,6 +92,11 @@ private:
     TextEncoding encoding_ = TextEncoding::Utf8Unmarked;
     // The editor's text when it was last opened, saved or started anew.
     QString savedText_;
+    // A long file being read, while it is.
+    QPointer<BackgroundFileRead> reading_;
+    bool editedWhileReading_ = false;
+    // The file's lines still coming into the editor, while they do.
+    QPointer<EditorFill> opening_;
 };
 
 } // namespace tessivar::ui

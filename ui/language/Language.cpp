@@ -6,19 +6,11 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include <algorithm>
-#include <array>
-
 namespace tessivar::ui {
 
 namespace {
 
 const QString LanguageKey = QStringLiteral("language");
-
-constexpr std::array kSpokenLanguages = {
-    SpokenLanguage{Language::Japanese, "ja", "日本語"},
-    SpokenLanguage{Language::English, "en", "English"},
-};
 
 struct Translators {
     QTranslator* program = nullptr;
@@ -55,32 +47,20 @@ template <typename Load> QTranslator* Install(Load load)
 
 } // namespace
 
-std::span<const SpokenLanguage> SpokenLanguages()
+QString CodeText(Language language)
 {
-    return kSpokenLanguages;
-}
-
-QString LanguageCode(Language language)
-{
-    return QString::fromLatin1(std::ranges::find(kSpokenLanguages, language, &SpokenLanguage::language)->code);
-}
-
-std::optional<Language> LanguageOfCode(const QString& code)
-{
-    for (const SpokenLanguage& spoken : kSpokenLanguages)
-        if (code == QLatin1String(spoken.code))
-            return spoken.language;
-    return std::nullopt;
+    const std::string_view code = LanguageCode(language);
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 Language SavedLanguage()
 {
-    return LanguageOfCode(QSettings().value(LanguageKey).toString()).value_or(Language::Japanese);
+    return LanguageOfCode(QSettings().value(LanguageKey).toString().toStdString()).value_or(Language::Japanese);
 }
 
 void SaveLanguage(Language language)
 {
-    QSettings().setValue(LanguageKey, LanguageCode(language));
+    QSettings().setValue(LanguageKey, CodeText(language));
 }
 
 void UseLanguage(Language language)
@@ -97,7 +77,7 @@ void UseLanguage(Language language)
         });
     else
         installed.program = Install([language](QTranslator& translator) {
-            return translator.load(QStringLiteral(":/i18n/tessivar_%1.qm").arg(LanguageCode(language)));
+            return translator.load(QStringLiteral(":/i18n/tessivar_%1.qm").arg(CodeText(language)));
         });
 }
 

@@ -1,30 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "SpokenLanguages.h"
 
-#include <optional>
-#include <span>
+#include <QString>
 
 namespace tessivar::ui {
 
-// The languages the window speaks. Japanese is its own; English comes from
-// a translation, as further languages would.
-enum class Language { Japanese, English };
-
-// A language with its code ("ja", "en": as --lang takes them and the
-// settings keep them) and its name in itself, which reads the same in every
-// language.
-struct SpokenLanguage {
-    Language language;
-    const char* code;
-    const char* ownName;
-};
-
-// Every language the window speaks, its own first.
-std::span<const SpokenLanguage> SpokenLanguages();
-
-QString LanguageCode(Language language);
-std::optional<Language> LanguageOfCode(const QString& code);
+// The language's code as text of the toolkit, for settings and file names.
+QString CodeText(Language language);
 
 // The language chosen last in the window, remembered across starts;
 // Japanese until one is chosen.

@@ -17,9 +17,14 @@ FastRun::FastRun(std::function<void(StepCount step)> progress, std::function<voi
     : progress_(std::move(progress)), finished_(std::move(finished))
 {
     progressTimer_.setInterval(kProgressInterval);
+    // The counter is shown outside the lock, so that the run never waits for it.
     QObject::connect(&progressTimer_, &QTimer::timeout, &mailbox_, [this] {
-        const std::lock_guard lock(mutex_);
-        progress_(stepSoFar_);
+        StepCount step = 0;
+        {
+            const std::lock_guard lock(mutex_);
+            step = stepSoFar_;
+        }
+        progress_(step);
     });
 }
 

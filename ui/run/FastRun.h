@@ -37,8 +37,8 @@ public:
     FastRun& operator=(const FastRun&) = delete;
 
     // Runs a copy of `machine` until its program ends, a line fails, or it
-    // comes to a line of `stopLines` other than the one it starts on. Every
-    // line and summarised loop goes into `history`, which nothing else may
+    // comes to a line of `stopLines` other than the one it starts on. What
+    // step back needs of the run goes into `history`, which nothing else may
     // touch until the run is over.
     void Start(const Machine& machine, std::vector<std::int64_t> stopLines, StepHistory& history);
 

@@ -37,7 +37,7 @@ void RunController::PressRun()
         return;
     }
     // Also while a run shows its last step: "停止" then finds nothing to stop.
-    if (!target_.ProgramGoesOn()) {
+    if (!ProgramGoesOn()) {
         ShowNothingToExecute();
         return;
     }
@@ -54,7 +54,7 @@ void RunController::RunAtFullSpeed(std::optional<std::int64_t> caretLine)
 {
     if (!StepAllowed())
         return;
-    if (!target_.ProgramGoesOn()) {
+    if (!ProgramGoesOn()) {
         ShowNothingToExecute();
         return;
     }
@@ -89,13 +89,13 @@ void RunController::Shut()
     disconnect(&tick_, nullptr, this, nullptr);
 }
 
-// A tick that finds nothing to run (New or Open emptied the program between
-// two steps) ends the run, as the end of a program does; so does a breakpoint
-// on the line it would run.
+// A tick that finds nothing to run ends the run, whether the program ended or
+// New or Open took it away between two steps; so does a breakpoint on the
+// line it would run.
 void RunController::OnTick()
 {
     tick_.stop();
-    if (!target_.ProgramGoesOn() || (!firstStepOfRun_ && target_.BreakpointAtNextLine())) {
+    if (!ProgramGoesOn() || (!firstStepOfRun_ && target_.BreakpointAtNextLine())) {
         Apply(RunEvent::RunEnded);
         return;
     }
@@ -107,7 +107,7 @@ void RunController::OnTick()
 // before the line runs, as its showing may end at once.
 void RunController::ExecuteStep()
 {
-    if (!target_.ProgramGoesOn()) {
+    if (!ProgramGoesOn()) {
         ShowNothingToExecute();
         return;
     }
@@ -130,7 +130,7 @@ void RunController::FinishFullSpeed(FastRunResult result)
 
 void RunController::Apply(RunEvent event)
 {
-    state_ = NextRunState(state_, event, target_.ProgramGoesOn());
+    state_ = NextRunState(state_, event, ProgramGoesOn());
     Show();
 }
 
@@ -151,6 +151,11 @@ void RunController::Show()
     else if (!tick_.isActive())
         tick_.start();
     emit StateChanged(state_);
+}
+
+bool RunController::ProgramGoesOn() const
+{
+    return target_.Status() == ProgramStatus::GoesOn;
 }
 
 void RunController::ShowNothingToExecute()

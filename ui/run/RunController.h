@@ -57,6 +57,7 @@ private:
     void FinishFullSpeed(FastRunResult result);
     void Apply(RunEvent event);
     void Show();
+    bool ProgramGoesOn() const;
     void ShowNothingToExecute();
 
     RunControls controls_;

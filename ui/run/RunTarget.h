@@ -10,14 +10,21 @@
 
 namespace tessivar::ui {
 
+// Whether the machine has a line left to run, and if not, why: a program that
+// ran to its end differs from one that was never set or has been taken away.
+enum class ProgramStatus {
+    NotSet,
+    GoesOn,
+    Ended,
+};
+
 // The machine, its history and its display, as the run controller drives
 // them: the controller decides when a line runs, the target runs and shows it.
 class RunTarget {
 public:
     virtual ~RunTarget() = default;
 
-    // The machine has a line left to run.
-    virtual bool ProgramGoesOn() const = 0;
+    virtual ProgramStatus Status() const = 0;
     // A run stops before this line (not on its first step).
     virtual bool BreakpointAtNextLine() const = 0;
     // Executes the next line and starts showing it; the error's text when

@@ -3,10 +3,6 @@
 // it changes what Set, steps and runs do when it is not used.
 #include "MainWindow.h"
 
-#include "Debugger.h"
-#include "EditorLines.h"
-#include "FramePacer.h"
-#include "PathLabel.h"
 #include "Shortcuts.h"
 
 #include <QAction>
@@ -32,9 +28,6 @@ QAction* AddDebugAction(QMenu& menu, Command command)
 
 void MainWindow::CreateDebugMenu()
 {
-    debugger_ = std::make_unique<Debugger>(*programEditor, machine_);
-    connect(debugger_.get(), &Debugger::Changed, this, &MainWindow::UpdateDebugActions);
-    connect(debugger_.get(), &Debugger::RemarkChanged, pathLabel, &PathLabel::SetRemark);
     debugMenu = mainMenu->addMenu(QString());
     runAction = AddDebugAction(*debugMenu, Command::RunOrStop);
     stepAction = AddDebugAction(*debugMenu, Command::Step);
@@ -56,40 +49,27 @@ void MainWindow::BindDebugMenu()
     connect(runToEndAction, &QAction::triggered, this, [this] { run_->RunAtFullSpeed(std::nullopt); });
     connect(runToCaretAction, &QAction::triggered, this,
             [this] { run_->RunAtFullSpeed(programEditor->textCursor().blockNumber()); });
-    connect(toggleBreakpointAction, &QAction::triggered, debugger_.get(), &Debugger::ToggleBreakpointAtCaret);
-    connect(clearBreakpointsAction, &QAction::triggered, debugger_.get(), &Debugger::ClearBreakpoints);
+    connect(toggleBreakpointAction, &QAction::triggered, &session_->Debug(), &Debugger::ToggleBreakpointAtCaret);
+    connect(clearBreakpointsAction, &QAction::triggered, &session_->Debug(), &Debugger::ClearBreakpoints);
     UpdateDebugActions();
 }
 
 void MainWindow::UpdateDebugActions()
 {
     stepBackAction->setEnabled(CanStepBack());
-    clearBreakpointsAction->setEnabled(debugger_->HasBreakpoints());
+    clearBreakpointsAction->setEnabled(session_->Debug().HasBreakpoints());
 }
 
-// Back only between steps, and only to the state right after Set. A step
-// still playing would move the listing after the undo.
+// Back only between steps.
 bool MainWindow::CanStepBack() const
 {
-    return run_->StepAllowed() && !scene_.ListingScroll->Running() && debugger_->HasHistory();
+    return run_->StepAllowed() && session_->CanStepBack();
 }
 
-// Undoes the last executed line, or the last loop a run at full speed
-// applied at once: the machine, the register editor's lines, the registers'
-// balls, the listing, the counter and the current line are as they were
-// before it.
 void MainWindow::StepBack()
 {
-    if (!CanStepBack())
-        return;
-    const std::optional<std::vector<int>> restored = debugger_->StepBack(machine_);
-    if (!restored)
-        return;
-    ShowRegisterLines(*restored);
-    machineScene_.ShowMachineState(machine_, *restored, EditorLineCount(*programEditor), StepDuration());
-    debugger_->ShowCurrentLine();
-    UpdateDebugActions();
-    framePacer_->RequestFrame();
+    if (CanStepBack())
+        session_->StepBack();
 }
 
 } // namespace tessivar::ui

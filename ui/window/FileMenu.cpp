@@ -2,7 +2,6 @@
 // program's file; the window follows when the program is replaced.
 #include "MainWindow.h"
 
-#include "Debugger.h"
 #include "EditorLines.h"
 #include "ExampleLibrary.h"
 #include "FileChooser.h"
@@ -60,13 +59,10 @@ void MainWindow::OpenProgramFile(const QString& path)
     document_->OpenFile(path);
 }
 
-// The editor holds another program than the one set: nothing runs, and no
-// step is undone, until the next Set.
 void MainWindow::OnProgramReplaced()
 {
     run_->EndFullSpeed();
-    machine_.ClearProgram();
-    debugger_->ProgramReplaced();
+    session_->ProgramReplaced();
 }
 
 } // namespace tessivar::ui

@@ -1,25 +1,21 @@
 #include "MainWindow.h"
 
-#include "Debugger.h"
-#include "EditorLines.h"
 #include "FileChooser.h"
 #include "FramePacer.h"
-#include "ListingWidth.h"
+#include "HelpMenu.h"
 #include "MessageBoxes.h"
-#include "MessageText.h"
 #include "OverlayPanel.h"
+#include "PathLabel.h"
 #include "ProgramDocument.h"
 #include "ProgramSizeLimit.h"
 #include "SceneView.h"
-#include "StepDuration.h"
 #include "ValueSlider.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <string>
 
 namespace tessivar::ui {
 
@@ -37,7 +33,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     CreateDesign();
     framePacer_ = new FramePacer(*sceneView, kDrawingShare, this);
-    clockDriver_.Attach(clock_, [this] { framePacer_->RequestFrame(); });
+    scene_.AfterEveryTick([this] { framePacer_->RequestFrame(); });
     BindEvents();
     ShowTexts();
     PlaceWindow();
@@ -57,10 +53,12 @@ void MainWindow::BindEvents()
     connect(quitButton, &QPushButton::clicked, this, &MainWindow::OnQuitClicked);
     connect(closeExplanationButton, &QPushButton::clicked, this, &MainWindow::OnCloseExplanationClicked);
     connect(zoomSlider, &ValueSlider::ValueChanged, this, &MainWindow::OnZoomChanged);
-    connect(speedSlider, &ValueSlider::ValueChanged, this, &MainWindow::OnZoomChanged);
-    BindAnimationEnds();
+    connect(speedSlider, &ValueSlider::ValueChanged, this, &MainWindow::OnSpeedChanged);
+    CreateMachineSession();
     BindFileMenu();
     CreateDebugMenu();
+    helpMenu = new HelpMenu(this);
+    mainMenu->addMenu(helpMenu);
     CreateRunController();
     BindDebugMenu();
 }
@@ -108,7 +106,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::OnFirstShown()
 {
-    scene_.BuildRegisterLabels();
+    scene_.Stage().BuildRegisterLabels();
     framePacer_->RequestFrame();
 }
 
@@ -117,23 +115,40 @@ void MainWindow::OnFirstShown()
 void MainWindow::OnClosed()
 {
     run_->Shut();
-    for (scene::FloatAnimation* animation :
-         {scene_.CameraPan, scene_.InstructionSlide, scene_.ListingScroll, scene_.ComparisonRise})
-        animation->OnFinish = {};
-    machineScene_.FreeAllBalls();
-    machine_.ClearProgram();
+    session_->Close();
 }
 
-float MainWindow::StepDuration() const
+void MainWindow::CreateMachineSession()
 {
-    return scene::StepDuration(speedSlider->Value(), speedSlider->Max());
+    session_ = std::make_unique<MachineSession>(scene_, *registerEditor, *programEditor);
+    OnSpeedChanged();
+    connect(session_.get(), &MachineSession::FrameWanted, framePacer_, &FramePacer::RequestFrame);
+    connect(&session_->Debug(), &Debugger::Changed, this, &MainWindow::UpdateDebugActions);
+    connect(&session_->Debug(), &Debugger::RemarkChanged, pathLabel, &PathLabel::SetRemark);
+}
+
+void MainWindow::CreateRunController()
+{
+    run_ = std::make_unique<RunController>(RunControls{.runButton = runButton,
+                                                       .stepButton = stepButton,
+                                                       .setButton = setButton,
+                                                       .runAction = runAction,
+                                                       .stepAction = stepAction,
+                                                       .runToEndAction = runToEndAction,
+                                                       .runToCaretAction = runToCaretAction},
+                                           *session_);
+    connect(run_.get(), &RunController::StateChanged, this, &MainWindow::OnRunStateChanged);
+    connect(session_.get(), &MachineSession::StepShown, run_.get(), &RunController::StepShown);
+    connect(runButton, &QPushButton::clicked, run_.get(), &RunController::PressRun);
+    connect(stepButton, &QPushButton::clicked, run_.get(), &RunController::Step);
 }
 
 // Step back waits for the end of a step, which changes no button when stopping.
 void MainWindow::OnRunStateChanged(RunState state)
 {
     UpdateDebugActions();
-    const bool topSpeedRun = (state == RunState::Running || state == RunState::RunStepShown) && StepDuration() == 0;
+    const bool topSpeedRun
+        = (state == RunState::Running || state == RunState::RunStepShown) && session_->StepDuration() == 0;
     framePacer_->SetDrawingShare(topSpeedRun ? kTopSpeedRunDrawingShare : kDrawingShare);
 }
 
@@ -144,33 +159,12 @@ void MainWindow::OnClearClicked()
 
 void MainWindow::OnSetClicked()
 {
+    document_->FinishOpening();
     if (!ProgramFitsWindow(*programEditor, this))
         return;
     run_->EndFullSpeed();
-    machineScene_.FreeAllBalls();
-    TextLines registerLines = EditorLines(*registerEditor);
-    const TextLines programLines = EditorLines(*programEditor);
-    const SetOutcome outcome = machine_.Set(registerLines, programLines);
-    RewriteEditorLines(*registerEditor, registerLines);
-    machineScene_.BuildStacks(machine_.registers, registerLines.size(), outcome);
-    // Even a failed Set changed registers that no undo record knows of.
-    debugger_->ForgetHistory();
-    if (outcome.error) {
-        debugger_->ShowCurrentLine();
-        framePacer_->RequestFrame();
-        ShowErrorBox(this, MessageText(outcome.error->message));
-        return;
-    }
-    debugger_->RememberProgramAtSet();
-    ShowProgram(programLines);
-    debugger_->ShowCurrentLine();
-}
-
-void MainWindow::ShowProgram(const TextLines& programLines)
-{
-    machineScene_.ShowProgram(scene::SetPanDuration(speedSlider->Value(), speedSlider->Max()),
-                              {programLines.size(), ListingWidth(machine_.program), JoinTextLines(programLines)});
-    framePacer_->RequestFrame();
+    if (const std::optional<QString> error = session_->Set())
+        ShowErrorBox(this, *error);
 }
 
 void MainWindow::OnQuitClicked()
@@ -183,11 +177,17 @@ void MainWindow::OnCloseExplanationClicked()
     explanation->setVisible(false);
 }
 
-// Serves both sliders and always reads the zoom slider.
+// The camera follows the zoom slider; a change of speed applies it again.
 void MainWindow::OnZoomChanged()
 {
-    scene_.ViewCamera->Position.SetZ(-static_cast<float>(zoomSlider->Value()));
+    scene_.Stage().ViewCamera->Position.SetZ(-static_cast<float>(zoomSlider->Value()));
     framePacer_->RequestFrame();
+}
+
+void MainWindow::OnSpeedChanged()
+{
+    session_->SetSpeed(speedSlider->Value(), speedSlider->Max());
+    OnZoomChanged();
 }
 
 } // namespace tessivar::ui

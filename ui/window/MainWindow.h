@@ -1,18 +1,13 @@
 #pragma once
 
-#include "AnimationClock.h"
+#include "AnimatedScene.h"
 #include "Language.h"
-#include "Machine.h"
-#include "MachineScene.h"
-#include "QtClockDriver.h"
+#include "MachineSession.h"
 #include "RunController.h"
-#include "RunTarget.h"
-#include "Stage.h"
 
 #include <QMainWindow>
 
 #include <memory>
-#include <span>
 #include <vector>
 
 class QAction;
@@ -32,18 +27,17 @@ namespace tessivar::ui {
 
 class FileChooser;
 class ProgramDocument;
-class Debugger;
 class FramePacer;
+class HelpMenu;
 class ImageControl;
 class OverlayPanel;
 class PathLabel;
 class ValueSlider;
 
 // The main window: it lays out the controls and wires them to the parts that
-// do the work. The run controller decides when a line runs; the window is
-// still the machine's side of it (RunTarget), holding the machine, its
-// history and the scene until they move into a part of their own.
-class MainWindow : public QMainWindow, private RunTarget {
+// do the work. The machine session runs the machine and shows it, the run
+// controller decides when a line runs, the program document owns the file.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -103,13 +97,15 @@ public:
     QAction* toggleBreakpointAction = nullptr;
     QAction* clearBreakpointsAction = nullptr;
 
-    const Machine& MachineState() const { return machine_; }
+    // The Help menu, last.
+    HelpMenu* helpMenu = nullptr;
+
+    const Machine& MachineState() const { return session_->State(); }
     const RunController& Run() const { return *run_; }
     // The language menu's action that chooses `language`.
     QAction* LanguageAction(Language language) const;
-    scene::Stage& Scene() { return scene_; }
-
-    const scene::MachineScene& SceneOfMachine() const { return machineScene_; }
+    scene::Stage& Scene() { return scene_.Stage(); }
+    const scene::MachineScene& SceneOfMachine() const { return scene_.MachineScene(); }
     // The File menu asks it for file names (the dialogs openDialog and saveDialog unless set).
     void SetFileChooser(std::unique_ptr<FileChooser> chooser);
     // Open without the dialog: the file's lines go into the program editor;
@@ -147,28 +143,11 @@ private:
     void OnQuitClicked();
     void OnCloseExplanationClicked();
     void OnZoomChanged();
+    void OnSpeedChanged();
 
-    // The scene's animation ends (SceneAnimationEnds.cpp).
-    void BindAnimationEnds();
-    void OnCameraPanFinished(scene::SceneObject* sender);
-    void OnInstructionSlideFinished(scene::SceneObject* sender);
-    void OnStepShown(scene::SceneObject* sender);
-    void OnComparisonRiseFinished(scene::SceneObject* sender);
-
-    // The machine as the run controller drives it (MachineRun.cpp).
+    void CreateMachineSession();
     void CreateRunController();
     void OnRunStateChanged(RunState state);
-    bool ProgramGoesOn() const override;
-    bool BreakpointAtNextLine() const override;
-    std::optional<QString> ExecuteStep() override;
-    const Machine& MachineToRun() const override;
-    StepHistory& HistoryToRecord() override;
-    std::vector<std::int64_t> BreakpointLines() const override;
-    void StopShowingStep() override;
-    void ShowStepCount(StepCount step) override;
-    void ShowFullSpeedResult(const FastRunResult& result) override;
-    // The step duration D the speed slider asks for now.
-    float StepDuration() const;
 
     // The File menu (FileMenu.cpp).
     void BindFileMenu();
@@ -186,32 +165,17 @@ private:
     bool CanStepBack() const;
     void StepBack();
 
-    // Rewrites the register editor's line of a register, as a step writes it.
-    void ShowRegisterLine(int registerNumber, std::int64_t value);
-    void ShowRegisterLines(std::span<const int> registerNumbers);
-    scene::StepShown StepToShow(const InstructionEffect& effect) const;
-
-    void ShowProgram(const TextLines& programLines);
-
-    // The machine and its scene stay with the window for now, as the run
-    // controller's target: a step, Set and step back each show them in the
-    // register editor, the scene and the current line, and the window is
-    // where those displays meet. They are the next to move, into a machine
-    // session of their own behind the same RunTarget.
-    Machine machine_;
-    // The clock outlives the scene whose animations it ticks, the driver the clock.
-    QtClockDriver clockDriver_;
-    scene::AnimationClock clock_{clockDriver_};
-    scene::Stage scene_{clock_};
-    scene::MachineScene machineScene_{scene_};
+    // The parts, each owning its state. The scene outlives the session that
+    // shows the machine in it, and a run at full speed records into the
+    // session's history until it is stopped.
+    AnimatedScene scene_;
+    std::unique_ptr<MachineSession> session_;
+    std::unique_ptr<RunController> run_;
     FramePacer* framePacer_ = nullptr;
     ProgramDocument* document_ = nullptr;
     // The language menu's actions, one per spoken language, in their order.
     std::vector<QAction*> languageActions_;
-    std::unique_ptr<Debugger> debugger_;
     bool shown_ = false;
-    // Last: a run at full speed records into the debugger's history until it is stopped.
-    std::unique_ptr<RunController> run_;
 };
 
 } // namespace tessivar::ui

@@ -41,7 +41,7 @@ void MainWindow::ShowTexts()
     ShowMenuTexts();
     ShowProgramFilters(*openDialog);
     ShowProgramFilters(*saveDialog);
-    debugger_->ShowCurrentLine();
+    session_->Debug().ShowCurrentLine();
 }
 
 void MainWindow::ShowMenuTexts()

@@ -9,7 +9,7 @@ int RunWindow(int argc, char** argv, const std::optional<std::string>& programFi
 {
     using namespace tessivar::ui;
     Application application(argc, argv);
-    SetUpApplication(language ? LanguageOfCode(QString::fromStdString(*language)) : std::nullopt);
+    SetUpApplication(language ? tessivar::LanguageOfCode(*language) : std::nullopt);
     MainWindow window;
     window.show();
     if (programFile)

@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     parser.process(application);
     // Never the language last chosen in a window: a picture is made in the one asked for.
     tessivar::ui::SetUpApplication(
-        tessivar::ui::LanguageOfCode(parser.value(language)).value_or(tessivar::ui::Language::Japanese));
+        tessivar::LanguageOfCode(parser.value(language).toStdString()).value_or(tessivar::Language::Japanese));
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
     const bool makeExplanation = parser.isSet(explanation);
