@@ -1,5 +1,7 @@
 #include "RenderThread.h"
 
+#include <utility>
+
 namespace tessivar::render {
 
 RenderThread::RenderThread(FrameDrawer& drawer) : drawer_(drawer)
@@ -31,11 +33,14 @@ bool RenderThread::Busy() const
 
 void RenderThread::Hand(FrameSnapshot frame)
 {
+    // A frame not drawn yet is freed after the lock: the render thread may be
+    // waiting for it.
+    std::optional<FrameSnapshot> replaced;
     {
         const std::lock_guard lock(mutex_);
         if (ended_)
             return;
-        next_ = std::move(frame);
+        replaced = std::exchange(next_, std::move(frame));
         ++handed_;
     }
     wake_.notify_all();
@@ -97,10 +102,11 @@ void RenderThread::DrawFrames()
             next_.reset();
             number = handed_;
         }
-        QImage image = drawer_.Draw(frame);
+        FinishedFrame finished{drawer_.Draw(frame), frame.Revision};
         {
             const std::lock_guard lock(mutex_);
-            newest_ = {std::move(image), frame.Revision};
+            // Leaves the previous image to be freed after the lock, which Hand waits for.
+            std::swap(newest_, finished);
             textMeshBuilds_ = drawer_.TextMeshBuilds();
             finished_ = number;
         }

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 namespace tessivar::render {
@@ -18,6 +19,13 @@ namespace {
 double MsSince(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -129,11 +137,13 @@ void SceneView::Sync()
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = ThreadCpuMs();
     syncWanted_ = false;
     renderThread_->Hand(Snapshot());
     const double syncMs = MsSince(timer);
     syncMsSincePaint_ += syncMs;
     longestSyncMs_ = std::max(longestSyncMs_, syncMs);
+    longestSyncCpuMs_ = std::max(longestSyncCpuMs_, ThreadCpuMs() - cpuStart);
 }
 
 // Queued: a newer frame may have been handed over since this one finished,

@@ -71,8 +71,11 @@ public:
     // paint. The median of the last few, so that a frame that builds text
     // meshes or shaders does not count; 0 before the first.
     double TypicalFrameMs() const { return typicalFrameMs_; }
-    // The longest copy of the scene for a frame since the last call.
+    // The longest copy of the scene for a frame since the last call, in wall
+    // time (what the window waited) and in this thread's processor time
+    // (without the time other processes took the processor meanwhile).
     double TakeLongestSyncMs() { return std::exchange(longestSyncMs_, 0); }
+    double TakeLongestSyncCpuMs() { return std::exchange(longestSyncCpuMs_, 0); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +106,7 @@ private:
     QImage lastFrame_; // on the view's thread
     double syncMsSincePaint_ = 0;
     double longestSyncMs_ = 0;
+    double longestSyncCpuMs_ = 0;
     std::array<double, 5> recentFrameMs_{};
     std::size_t framesMeasured_ = 0;
     double typicalFrameMs_ = 0;

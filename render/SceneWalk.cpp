@@ -109,6 +109,17 @@ SceneFrame Walk(const scene::SceneRoot& viewport, BallSink& balls, std::vector<O
     return frame;
 }
 
+// The objects lie apart on the heap: a miss per object, one after another,
+// would be most of a pass. Fetching those a few steps ahead overlaps them.
+constexpr std::size_t PrefetchAhead = 8;
+
+void Prefetch(const scene::SceneObject& object)
+{
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t line = 0; line < sizeof(scene::Ball); line += 64)
+        __builtin_prefetch(bytes + line);
+}
+
 // The walk again, the same objects in the same order, with their values now.
 SceneFrame Replay(const std::vector<OutlineStep>& steps, BallSink& balls)
 {
@@ -122,7 +133,10 @@ SceneFrame Replay(const std::vector<OutlineStep>& steps, BallSink& balls)
     };
     std::vector<Parent> parents;
     Parent viewport{scene::Matrix4::Identity(), NoParent, true};
-    for (const OutlineStep& step : steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i + PrefetchAhead < steps.size())
+            Prefetch(*steps[i + PrefetchAhead].Object);
+        const OutlineStep& step = steps[i];
         Parent& parent = step.Parent == OutlineStep::Viewport ? viewport : parents[step.Parent];
         const bool shown = parent.Shown && step.Object->Visible();
         if (step.Kind == ObjectKind::Ball) {

@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <vector>
 
@@ -172,12 +173,16 @@ void TopSpeedRunSteps(benchmark::State& state)
     form.programEditor->setPlainText(QStringLiteral("S(1)\nT(2,3)\nJ(1,1,1)"));
     form.speedSlider->SetValue(form.speedSlider->Max());
     QTest::mouseClick(form.setButton, Qt::LeftButton);
+    // The first frame after Set copies a scene whose balls were all made
+    // anew: it is measured on its own, the run's frames after it.
+    form.sceneView->DrawNow(std::chrono::seconds(30));
+    const double setSyncMs = form.sceneView->TakeLongestSyncMs();
+    form.sceneView->TakeLongestSyncCpuMs();
     QTest::mouseClick(form.runButton, Qt::LeftButton);
     PaintTimes frames;
     form.sceneView->installEventFilter(&frames);
     double stepsPerSecond = 0;
     double seconds = 0;
-    form.sceneView->TakeLongestSyncMs(); // Set's frames are not part of the run
     for (auto _ : state) {
         frames.times.Restart();
         const std::int64_t before = form.MachineState().stepCount;
@@ -192,6 +197,8 @@ void TopSpeedRunSteps(benchmark::State& state)
     state.counters["steps_per_s"] = stepsPerSecond;
     state.counters["balls"] = registers * kBallsPerRegister;
     state.counters["longest_sync_ms"] = form.sceneView->TakeLongestSyncMs();
+    state.counters["longest_sync_cpu_ms"] = form.sceneView->TakeLongestSyncCpuMs();
+    state.counters["set_sync_ms"] = setSyncMs;
     state.counters["typical_frame_ms"] = form.sceneView->TypicalFrameMs();
 }
 

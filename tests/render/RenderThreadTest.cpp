@@ -168,6 +168,7 @@ TEST(RenderThread, FollowsAChangingSceneToItsLastState)
         kThreadDeadline));
     EXPECT_EQ(view.RenderError(), QString());
     EXPECT_GT(view.TakeLongestSyncMs(), 0);
+    EXPECT_GT(view.TakeLongestSyncCpuMs(), 0);
 }
 
 // Views closed while their thread draws leave nothing behind that a later
