@@ -124,7 +124,8 @@ void ClockPasses(benchmark::State& state)
     scene::AnimationClock clock{driver};
     scene::Stage design{clock};
     render::SceneView view{design.Root};
-    driver.Attach(clock, [&] {
+    driver.Attach(clock);
+    driver.AfterEveryPass([&] {
         passes.Record();
         view.UpdateIfChanged();
     });

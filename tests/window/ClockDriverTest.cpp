@@ -13,7 +13,8 @@ class ClockDriver : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        driver.Attach(clock, [this] { ++passes; });
+        driver.Attach(clock);
+        driver.AfterEveryPass([this] { ++passes; });
         scene.BuildRegisterLabels(); // hides the spinning template: its animation stops at the next tick
         ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Count() == 0; }));
         passes = 0;

@@ -11,9 +11,13 @@ QtClockDriver::QtClockDriver()
     monotonic_.start();
 }
 
-void QtClockDriver::Attach(scene::AnimationClock& clock, std::function<void()> afterPass)
+void QtClockDriver::Attach(scene::AnimationClock& clock)
 {
     clock_ = &clock;
+}
+
+void QtClockDriver::AfterEveryPass(std::function<void()> afterPass)
+{
     afterPass_ = std::move(afterPass);
 }
 

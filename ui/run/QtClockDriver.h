@@ -20,7 +20,8 @@ public:
     QtClockDriver();
 
     // The clock is made with this driver, so it is attached afterwards.
-    void Attach(scene::AnimationClock& clock, std::function<void()> afterPass);
+    void Attach(scene::AnimationClock& clock);
+    void AfterEveryPass(std::function<void()> afterPass);
 
     double Now() override;
     void StartTimer(int intervalMs) override;

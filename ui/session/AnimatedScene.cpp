@@ -10,12 +10,12 @@ AnimatedScene::AnimatedScene()
     stage_.CameraPan->OnFinish = FinishHandler::Of<&AnimatedScene::OnCameraPanFinished>(this);
     stage_.InstructionSlide->OnFinish = FinishHandler::Of<&AnimatedScene::OnInstructionSlideFinished>(this);
     stage_.ComparisonRise->OnFinish = FinishHandler::Of<&AnimatedScene::OnComparisonRiseFinished>(this);
-    clockDriver_.Attach(clock_, {});
+    clockDriver_.Attach(clock_);
 }
 
 void AnimatedScene::AfterEveryTick(std::function<void()> afterTick)
 {
-    clockDriver_.Attach(clock_, std::move(afterTick));
+    clockDriver_.AfterEveryPass(std::move(afterTick));
 }
 
 void AnimatedScene::Close()
