@@ -151,15 +151,23 @@ TEST(RunLimitsTest, CancelEndsTheRunFromAnotherThread)
     const TextLines registers = ThreeRingsRegisters("1000000000000");
     Machine machine = SetMachine(registers, kThreeRings);
     std::atomic<bool> cancel{false};
+    std::atomic<bool> underway{false};
     std::vector<StepCount> reported;
-    const RunProgress progress{.everyLines = 1 << 16, .report = [&](StepCount step) { reported.push_back(step); }};
+    const RunProgress progress{.everyLines = 1 << 16, .report = [&](StepCount step) {
+                                   reported.push_back(step);
+                                   underway = true;
+                               }};
     RunOutcome run;
     std::thread runner([&] {
         // The budget only bounds a run that fails to stop.
         run = CompiledProgram(machine.program)
                   .Run(machine, {.maxLines = StepCount{1} << 34, .cancel = &cancel, .progress = &progress});
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Cancelled once the run is under way, however slowly a loaded or
+    // instrumented build gets there.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!underway && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     cancel = true;
     runner.join();
     EXPECT_EQ(run.stop, RunOutcome::Stop::Cancelled);
