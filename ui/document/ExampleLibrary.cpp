@@ -1,18 +1,16 @@
 #include "ExampleLibrary.h"
 
+#include "ExampleFolder.h"
+#include "ExampleInput.h"
 #include "ProgramFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace tessivar::ui {
 
 namespace {
-
-const std::string kInputPrefix = "/ 入力例:";
 
 // The installed examples' titles, for the translation tools to find.
 [[maybe_unused]] const char* const kInstalledTitles[] = {
@@ -37,29 +35,11 @@ QString Title(const TextLines& program, const QFileInfo& file)
     return QString::fromStdString(program.front().substr(1)).trimmed();
 }
 
-TextLines ExampleInput(const TextLines& program)
-{
-    const auto line = std::find_if(program.begin(), program.end(),
-                                   [](const std::string& text) { return text.starts_with(kInputPrefix); });
-    if (line == program.end())
-        return {};
-    TextLines registers;
-    for (const QString& value : QString::fromStdString(line->substr(kInputPrefix.size())).split(QLatin1Char(',')))
-        registers.push_back(value.trimmed().toStdString());
-    return registers;
-}
-
 } // namespace
 
 QString ExampleFolder()
 {
-    const QDir executableFolder(QCoreApplication::applicationDirPath());
-    for (const char* candidate : {"examples", TESSIVAR_INSTALLED_EXAMPLES}) {
-        const QString folder = QDir::cleanPath(executableFolder.absoluteFilePath(QString::fromUtf8(candidate)));
-        if (QFileInfo(folder).isDir())
-            return folder;
-    }
-    return {};
+    return QString::fromStdString(tessivar::ExampleFolder(QCoreApplication::applicationDirPath().toStdString()));
 }
 
 std::vector<Example> ReadExamples(const QString& folder)
@@ -72,7 +52,8 @@ std::vector<Example> ReadExamples(const QString& folder)
         ProgramFileReading reading = ReadProgramFile(file.absoluteFilePath().toStdString());
         if (reading.error)
             continue;
-        examples.push_back({Title(reading.lines, file), reading.lines, ExampleInput(reading.lines)});
+        examples.push_back(
+            {Title(reading.lines, file), reading.lines, ExampleInput(reading.lines).value_or(TextLines{})});
     }
     return examples;
 }
