@@ -28,7 +28,8 @@ struct UnreadableDirective {
 
 struct ProgramNotFound {
     std::string name; // as written
-    std::vector<std::string> searched; // files tried, then the example folders
+    std::vector<std::string> tried; // the files tried beside the program
+    std::vector<std::string> exampleFolders; // where it was looked up among the examples
 };
 
 struct ProgramUnreadable {

@@ -9,22 +9,6 @@ namespace {
 
 constexpr std::string_view kExtension = ".urm";
 
-std::vector<std::string> PathsInFolder(const std::string& name, const std::string& folder)
-{
-    const auto inFolder
-        = [&](const std::string& file) { return (std::filesystem::path(folder) / file).lexically_normal().string(); };
-    std::vector<std::string> paths{inFolder(name)};
-    if (!name.ends_with(kExtension)) {
-        paths.push_back(inFolder(name + std::string(kExtension)));
-    }
-    return paths;
-}
-
-bool HasFolder(const std::string& name)
-{
-    return name.find('/') != std::string::npos;
-}
-
 std::string_view WithoutExtension(std::string_view name)
 {
     return name.ends_with(kExtension) ? name.substr(0, name.size() - kExtension.size()) : name;
@@ -70,28 +54,34 @@ std::optional<FoundProgram> FindExample(const std::string& name, std::span<const
 
 } // namespace
 
+std::vector<std::string> PathsTried(const std::string& name, const std::string& folder)
+{
+    const auto inFolder
+        = [&](const std::string& file) { return (std::filesystem::path(folder) / file).lexically_normal().string(); };
+    std::vector<std::string> paths{inFolder(name)};
+    if (!name.ends_with(kExtension)) {
+        paths.push_back(inFolder(name + std::string(kExtension)));
+    }
+    return paths;
+}
+
+bool LooksAmongExamples(const std::string& name)
+{
+    return name.find('/') == std::string::npos;
+}
+
 std::optional<FoundProgram> FindProgram(const std::string& name, const std::string& folder,
                                         std::span<const std::string> exampleFolders, const ProgramFiles& files)
 {
-    for (const std::string& path : PathsInFolder(name, folder)) {
+    for (const std::string& path : PathsTried(name, folder)) {
         if (auto found = Found(path, files)) {
             return found;
         }
     }
-    if (HasFolder(name)) {
+    if (!LooksAmongExamples(name)) {
         return std::nullopt;
     }
     return FindExample(name, exampleFolders, files);
-}
-
-std::vector<std::string> PlacesSearched(const std::string& name, const std::string& folder,
-                                        std::span<const std::string> exampleFolders)
-{
-    std::vector<std::string> places = PathsInFolder(name, folder);
-    if (!HasFolder(name)) {
-        places.insert(places.end(), exampleFolders.begin(), exampleFolders.end());
-    }
-    return places;
 }
 
 } // namespace tessivar

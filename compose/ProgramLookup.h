@@ -21,8 +21,10 @@ struct FoundProgram {
 std::optional<FoundProgram> FindProgram(const std::string& name, const std::string& folder,
                                         std::span<const std::string> exampleFolders, const ProgramFiles& files);
 
-// Where FindProgram looks, to tell the user when it finds nothing.
-std::vector<std::string> PlacesSearched(const std::string& name, const std::string& folder,
-                                        std::span<const std::string> exampleFolders);
+// The files FindProgram tries beside the program, in turn.
+std::vector<std::string> PathsTried(const std::string& name, const std::string& folder);
+
+// FindProgram looks a name without a folder up among the examples.
+bool LooksAmongExamples(const std::string& name);
 
 } // namespace tessivar

@@ -125,7 +125,10 @@ const ProgramUnit& UnitLoader::LoadFile(const std::string& name, const std::stri
 {
     const std::optional<FoundProgram> found = FindProgram(name, folder, options_.exampleFolders, files_);
     if (!found) {
-        Fail(at, link_problem::ProgramNotFound{name, PlacesSearched(name, folder, options_.exampleFolders)});
+        Fail(at,
+             link_problem::ProgramNotFound{name, PathsTried(name, folder),
+                                           LooksAmongExamples(name) ? options_.exampleFolders
+                                                                    : std::vector<std::string>{}});
     }
     const auto calling = std::ranges::find(loading_, found->identity, [](const auto& entry) { return entry.first; });
     if (calling != loading_.end()) {

@@ -44,12 +44,13 @@ TEST(LinkError, AMissingFileNamesThePlacesSearched)
     const LinkError missing = library.LinkFailure({"/@call nothere 1 -> 1"});
     EXPECT_EQ(missing.at, kTopLine1);
     EXPECT_EQ(ProblemOf<ProgramNotFound>(missing).name, "nothere");
-    EXPECT_EQ(ProblemOf<ProgramNotFound>(missing).searched,
-              (std::vector<std::string>{"lib/nothere", "lib/nothere.urm", "examples"}));
+    EXPECT_EQ(ProblemOf<ProgramNotFound>(missing).tried, (std::vector<std::string>{"lib/nothere", "lib/nothere.urm"}));
+    EXPECT_EQ(ProblemOf<ProgramNotFound>(missing).exampleFolders, std::vector<std::string>{"examples"});
 
     // A name with a folder is not looked up among the examples.
     const LinkError inFolder = library.LinkFailure({"/@join sub/nothere.urm"});
-    EXPECT_EQ(ProblemOf<ProgramNotFound>(inFolder).searched, std::vector<std::string>{"lib/sub/nothere.urm"});
+    EXPECT_EQ(ProblemOf<ProgramNotFound>(inFolder).tried, std::vector<std::string>{"lib/sub/nothere.urm"});
+    EXPECT_TRUE(ProblemOf<ProgramNotFound>(inFolder).exampleFolders.empty());
 }
 
 // Three deep: the chain names each directive on the way, the top program's first.
