@@ -213,7 +213,8 @@ TEST_F(LinkCommand, CheckReportsAProgramThatCannotBeLinked)
     Write("cases", "2 3 -> R3=5\n");
     Write("broken.urm", "S(1)\n/@call add 1 -> 3\n");
     Write("caller.urm", "/@join broken\n");
-    const CommandLineResult check = RunTessivar({"--check", Path("cases"), Path("caller.urm"), Path("top.urm")});
+    const CommandLineResult check = RunTessivar({"--check", Path("cases"), Path("caller.urm"), Path("top.urm"),
+                                                 "--junit", Path("report.xml"), "--csv", Path("table.csv")});
     EXPECT_EQ(check.exitCode, kExitUsage);
     EXPECT_TRUE(Contains(check.out,
                          Path("caller.urm") + ": cannot be linked: " + Path("broken.urm") + ":2: " + Path("add.urm")
@@ -222,6 +223,11 @@ TEST_F(LinkCommand, CheckReportsAProgramThatCannotBeLinked)
         << check.out;
     EXPECT_TRUE(Contains(check.out, Path("top.urm") + ": case line 1: PASS\n")) << check.out;
     EXPECT_TRUE(Contains(check.out, "1 passed, 1 failed")) << check.out;
+    const std::string junit = ReadBytes(Path("report.xml"));
+    EXPECT_TRUE(Contains(junit, "errors=\"1\"")) << junit;
+    EXPECT_TRUE(Contains(junit, "<error message=\"cannot be linked: " + Path("broken.urm") + ":2: ")) << junit;
+    const std::string csv = ReadBytes(Path("table.csv"));
+    EXPECT_TRUE(Contains(csv, Path("caller.urm") + ",FAIL,0,1\r\n" + Path("top.urm") + ",PASS,1,0\r\n")) << csv;
 }
 
 TEST_F(LinkCommand, AFileThatCannotBeWrittenIsReported)
