@@ -26,6 +26,16 @@ namespace {
     QT_TRANSLATE_NOOP("Examples", "等しいかどうか"),
     QT_TRANSLATE_NOOP("Examples", "偶数か奇数か (2 で割った余り)"),
     QT_TRANSLATE_NOOP("Examples", "エディタの見本 (R(1) から 1 を引く)"),
+    QT_TRANSLATE_NOOP("Examples", "べき乗 (掛け算を呼ぶ)"),
+    QT_TRANSLATE_NOOP("Examples", "定数 1 (部品: 入力なし)"),
+    QT_TRANSLATE_NOOP("Examples", "階乗の 1 段 (部品: 原始再帰の g)"),
+    QT_TRANSLATE_NOOP("Examples", "階乗 (原始再帰)"),
+    QT_TRANSLATE_NOOP("Examples", "そのまま返す (部品: 恒等関数)"),
+    QT_TRANSLATE_NOOP("Examples", "3 番目から 1 を引く (部品: 原始再帰の g)"),
+    QT_TRANSLATE_NOOP("Examples", "引き算 (原始再帰)"),
+    QT_TRANSLATE_NOOP("Examples", "x から y + 1 を引く (部品: 最小化の f)"),
+    QT_TRANSLATE_NOOP("Examples", "1 を引く (最小化)"),
+    QT_TRANSLATE_NOOP("Examples", "(x + y) の 2 乗 (2 つの呼び出し)"),
 };
 
 QString Title(const TextLines& program, const QFileInfo& file)
