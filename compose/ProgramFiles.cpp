@@ -12,7 +12,8 @@ std::optional<std::string> DiskProgramFiles::Identity(const std::string& path) c
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
+    // A folder of the same name is passed over for the file with ".urm".
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::directory) {
         return std::nullopt;
     }
     // Any other trouble is for Read to report, in the system's words.

@@ -14,9 +14,9 @@ class ProgramFiles {
 public:
     virtual ~ProgramFiles() = default;
 
-    // Something is at `path`: a name for it that is the same whatever path
-    // leads there, so that a program that calls itself is recognised. Nothing
-    // when no file is there.
+    // Something other than a folder is at `path`: a name for it that is the
+    // same whatever path leads there, so that a program that calls itself is
+    // recognised. Nothing when no such file is there.
     virtual std::optional<std::string> Identity(const std::string& path) const = 0;
 
     // The editor lines of the file at `path`, read as the window opens it.

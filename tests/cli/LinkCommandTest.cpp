@@ -4,6 +4,7 @@
 #include "CommandLineRun.h"
 #include "ExitCode.h"
 #include "ProgramFile.h"
+#include "ReadWholeFile.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,8 @@ TEST_F(LinkCommand, TheOtherOptionsLinkFirstAndSaySoOnce)
 // Each fault that stops linking, as --link, --run and --check tell it.
 TEST_F(LinkCommand, EveryFailureNamesItsFileAndLineAndWritesNothing)
 {
-    std::filesystem::create_directory(Path("folder.urm"));
+    Write("huge.urm", "");
+    std::filesystem::resize_file(Path("huge.urm"), kLargestProgramFile + 1);
     Write("self.urm", "S(1)\n/@join self\n");
     Write("deep.urm", "/@call deeper 1 -> 1\n");
     Write("deeper.urm", "S(1)\n/@call add 1 -> 1\n");
@@ -148,9 +150,9 @@ TEST_F(LinkCommand, EveryFailureNamesItsFileAndLineAndWritesNothing)
           + ", the examples in " + TESSIVAR_EXAMPLES_DIR + ")"},
          {top + ":2: プログラム 'nothere' が見つかりません (探した場所: " + Path("nothere") + ", " + Path("nothere.urm")
           + ", " + TESSIVAR_EXAMPLES_DIR + " のサンプル)"}},
-        {"/@call folder -> 1\n",
-         {top + ":1: Cannot open file " + Path("folder.urm") + ". Is a directory "},
-         {top + ":1: ファイル " + Path("folder.urm") + " は開けません。 Is a directory "}},
+        {"/@call huge -> 1\n",
+         {top + ":1: Cannot open file " + Path("huge.urm") + ". The file is too large (up to 16 MiB) "},
+         {top + ":1: ファイル " + Path("huge.urm") + " は開けません。 ファイルが大きすぎます (16 MiB まで) "}},
         {"/@call self -> 1\n",
          {Path("self.urm") + ":2: a program calls itself: " + Path("self.urm") + " → " + Path("self.urm"),
           "  called from " + top + ":1"},

@@ -3,6 +3,7 @@
 // on disk the same file by whatever path.
 #include "ProgramLookup.h"
 #include "LinkFixture.h"
+#include "ReadWholeFile.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -56,24 +57,27 @@ TEST(ProgramLookup, FindsANameBesideItsProgramThenAmongTheExamples)
 }
 
 // On disk a program reached through a symbolic link is the same program, so
-// that a call of it from within itself is caught; a folder is found but cannot
-// be read.
+// that a call of it from within itself is caught; a folder is no program, and
+// a file too large to read is found but cannot be read.
 TEST(ProgramLookup, OnDiskAFileIsKnownWhateverPathLeadsToIt)
 {
     const TemporaryFolder folder;
     WriteBytes(folder.File("a.urm"), "S(1)\n/@call b -> 1\n");
     std::filesystem::create_symlink("a.urm", folder.File("b.urm"));
-    std::filesystem::create_directory(folder.File("dir.urm"));
+    std::filesystem::create_directory(folder.File("one"));
+    WriteBytes(folder.File("huge.urm"), "");
+    std::filesystem::resize_file(folder.File("huge.urm"), kLargestProgramFile + 1);
 
     const auto looped = LinkProgram({folder.File("top.urm"), {"/@call a -> 1"}});
     ASSERT_TRUE(std::holds_alternative<LinkError>(looped));
     const auto& cycle = std::get<link_problem::CallsItself>(std::get<LinkError>(looped).problem).cycle;
     EXPECT_EQ(cycle, (std::vector<std::string>{folder.File("a.urm"), folder.File("b.urm")}));
 
-    const auto unreadable = LinkProgram({folder.File("top.urm"), {"/@call dir -> 1"}});
+    const auto unreadable = LinkProgram({folder.File("top.urm"), {"/@call huge -> 1"}});
     ASSERT_TRUE(std::holds_alternative<LinkError>(unreadable));
     EXPECT_TRUE(std::holds_alternative<link_problem::ProgramUnreadable>(std::get<LinkError>(unreadable).problem));
 
+    // Beside the folder "one".
     WriteBytes(folder.File("one.urm"), "\xEF\xBB\xBF/ 入力例:\r\nS(1)\r\n");
     const auto linked = LinkProgram({folder.File("top.urm"), {"/@call one -> 2"}});
     ASSERT_TRUE(std::holds_alternative<LinkedProgram>(linked));
