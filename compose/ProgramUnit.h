@@ -41,7 +41,11 @@ struct ProgramUnit {
     std::optional<std::size_t> inputs{}; // stated by its example input line
     std::vector<UnitLine> lines{};
     std::int64_t named = 0; // highest register its instructions, directives and joined programs name
-    std::int64_t scratch = 0; // registers its calls use above `named`: one area serves them all
+    // Registers its calls use above `named`. One scratch area serves all of
+    // them: calls run one after another, and each copies its arguments in and
+    // clears what it uses before it runs, so what an earlier call left there
+    // never counts; and 1,000 calls need no more registers than the largest.
+    std::int64_t scratch = 0;
     std::uint64_t size = 0; // lines of its body where it is called or joined (comments left out), saturated
 
     // Where line `index` (0-based) stands, for messages and origins.
