@@ -17,6 +17,17 @@ std::string FolderOf(const std::string& path)
     return std::filesystem::path(path).parent_path().string();
 }
 
+// The program list the editor lines load, each line decoded where it stands.
+std::vector<UnitLine> UnitLines(const TextLines& editorLines)
+{
+    const TextLines program = ProgramListFromEditorLines(editorLines);
+    std::vector<UnitLine> lines;
+    for (std::size_t index = 0; index < program.size(); ++index) {
+        lines.push_back(ReadUnitLine(program[index], index, program.size()));
+    }
+    return lines;
+}
+
 } // namespace
 
 UnitLoader::UnitLoader(const LinkOptions& options, const ProgramFiles& files) : options_(options), files_(files)
@@ -46,12 +57,8 @@ const ProgramUnit& UnitLoader::LoadTopLine(const ProgramSource& source, std::siz
 // that calls it is calling itself.
 ProgramUnit& UnitLoader::StartTop(const ProgramSource& source)
 {
-    top_ = std::make_unique<ProgramUnit>(ProgramUnit{.path = source.path});
+    top_ = std::make_unique<ProgramUnit>(ProgramUnit{.path = source.path, .lines = UnitLines(source.lines)});
     loading_.emplace_back(files_.Identity(source.path).value_or(source.path), source.path);
-    const TextLines program = ProgramListFromEditorLines(source.lines);
-    for (std::size_t index = 0; index < program.size(); ++index) {
-        top_->lines.push_back(ReadUnitLine(program[index], index, program.size()));
-    }
     return *top_;
 }
 
@@ -60,10 +67,7 @@ void UnitLoader::Load(ProgramUnit& unit, const TextLines& editorLines, const std
     if (const std::optional<TextLines> input = ExampleInput(editorLines)) {
         unit.inputs = input->size();
     }
-    const TextLines program = ProgramListFromEditorLines(editorLines);
-    for (std::size_t index = 0; index < program.size(); ++index) {
-        unit.lines.push_back(ReadUnitLine(program[index], index, program.size()));
-    }
+    unit.lines = UnitLines(editorLines);
     for (std::size_t index = 0; index < unit.lines.size(); ++index) {
         Expand(unit, index, folder);
     }
