@@ -1,5 +1,5 @@
 // Linking, and running what it makes: a program of 1,000 calls each ten deep
-// linked; the linked factorial by primitive recursion run with loop
+// linked, and run; the linked factorial by primitive recursion run with loop
 // summaries and line by line, the counters telling how many of its lines the
 // summaries covered.
 
@@ -50,6 +50,36 @@ void BM_LinkThousandCallsTenDeep(benchmark::State& state)
         static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LinkThousandCallsTenDeep)->Unit(benchmark::kMillisecond);
+
+// The linked program of 1,000 calls run: each call's addition is a loop of
+// its own, of three passes.
+void BM_RunThousandCallsTenDeep(benchmark::State& state, LoopAcceleration acceleration)
+{
+    const MemoryProgramFiles files = NestedPrograms(10);
+    auto linked = LinkProgram({"lib/top.urm", TextLines(1000, "/@call level1 1 2 -> 3")}, {.files = &files});
+    if (!std::holds_alternative<LinkedProgram>(linked)) {
+        state.SkipWithError("the program did not link");
+        return;
+    }
+    const TextLines program = EditorLinesFromProgramList(std::get<LinkedProgram>(linked).lines);
+    RunOutcome run;
+    for (auto _ : state) {
+        TextLines panel{"3", "3"};
+        Machine machine;
+        machine.Set(panel, program);
+        run = CompiledProgram(machine.program, acceleration).Run(machine);
+        if (run.stop != RunOutcome::Stop::Ended) {
+            state.SkipWithError("the run did not end");
+            return;
+        }
+        benchmark::DoNotOptimize(machine.registers);
+    }
+    state.counters["lines"] = static_cast<double>(run.executedLines);
+    state.counters["summarised_share"]
+        = static_cast<double>(run.summarisedLines) / static_cast<double>(run.executedLines);
+}
+BENCHMARK_CAPTURE(BM_RunThousandCallsTenDeep, summarised, LoopAcceleration::On)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunThousandCallsTenDeep, line_by_line, LoopAcceleration::Off)->Unit(benchmark::kMillisecond);
 
 // The linked example 16-factorial-by-recursion, the multiplication it calls
 // found among the examples.
