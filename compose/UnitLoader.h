@@ -28,9 +28,9 @@ public:
     // The top program with only the directive at `lineIndex` carried out.
     const ProgramUnit& LoadTopLine(const ProgramSource& source, std::size_t lineIndex);
 
-    [[noreturn]] void Fail(const SourceLine& at, LinkProblem problem) const;
-
 private:
+    // Throws LinkFailure for `at`, with the chain of directives that led there.
+    [[noreturn]] void Fail(const SourceLine& at, LinkProblem problem) const;
     ProgramUnit& StartTop(const ProgramSource& source);
     void Expand(ProgramUnit& unit, std::size_t index, const std::string& folder);
     Expansion ExpansionOf(const Directive& directive, const ProgramUnit& unit, std::size_t index,
