@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CommandLineLanguage.h"
+#include "ExampleFolder.h"
 #include "ExitCode.h"
 #include "WindowStart.h"
 
@@ -15,6 +16,13 @@
 
 namespace {
 
+// Where the examples that directives name are looked up: where the window finds them.
+std::vector<std::string> ExampleFolders()
+{
+    const std::string folder = tessivar::ExampleFolder(tessivar::ExecutableFolder());
+    return folder.empty() ? std::vector<std::string>{} : std::vector<std::string>{folder};
+}
+
 int Run(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,7 +34,8 @@ int Run(int argc, char** argv)
     // The system's own reasons (a file that cannot be opened) in the user's
     // language too, where the system has it.
     std::setlocale(LC_MESSAGES, "");
-    return tessivar::RunCommandLine(args, TESSIVAR_VERSION, tessivar::EnvironmentLanguage(), std::cout, std::cerr);
+    return tessivar::RunCommandLine(args, TESSIVAR_VERSION, tessivar::EnvironmentLanguage(), ExampleFolders(),
+                                    std::cout, std::cerr);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "ExitCode.h"
 #include "ParallelCheck.h"
 #include "Phrase.h"
+#include "ProgramFileInput.h"
 #include "ReadWholeFile.h"
+#include "VisibleText.h"
 
 #include <algorithm>
 #include <optional>
@@ -70,18 +72,23 @@ int RunCheck(const CheckRequest& request, Language language, std::ostream& out, 
     }
     std::vector<ProgramCheck> checks;
     CheckTotals totals;
-    CheckPrograms(request.programPaths, *cases, request.maxLines, language, JobsOf(request), [&](ProgramCheck check) {
+    const auto report = [&](ProgramCheck check) {
+        if (check.linkedLines) {
+            err << "tessivar: " << VisibleText(LinkedNote(check.programPath, *check.linkedLines, language)) << '\n';
+        }
         WriteProgramResults(out, check, *cases, language);
         out.flush();
         totals.Add(check, cases->size());
         checks.push_back(std::move(check));
-    });
+    };
+    CheckPrograms(request.programPaths, *cases, request.maxLines, language, request.exampleFolders, JobsOf(request),
+                  report);
     out << TotalsLine(totals, language) << '\n';
     const bool junitWritten = !request.junitPath
         || WriteReport(*request.junitPath, "JUnit", CheckJUnitReport(checks, *cases, language), language, err);
     const bool csvWritten
         = !request.csvPath || WriteReport(*request.csvPath, "CSV", CheckCsvReport(checks, *cases), language, err);
-    if (!junitWritten || !csvWritten || totals.unreadableProgram) {
+    if (!junitWritten || !csvWritten || totals.unusableProgram) {
         return kExitUsage;
     }
     return totals.failed == 0 ? kExitAllPassed : kExitSomeFailed;

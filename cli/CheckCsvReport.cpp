@@ -36,7 +36,7 @@ std::string ProgramRow(const ProgramCheck& check, std::size_t caseCount)
     // A spreadsheet reads the file as UTF-8, so a name's other bytes are shown as U+FFFD.
     std::string row = CsvField(MakeValidUtf8(check.programPath));
     for (std::size_t index = 0; index < caseCount; ++index) {
-        const bool passed = !check.readError && check.results[index].verdict == CaseVerdict::Pass;
+        const bool passed = check.results.size() == caseCount && check.results[index].verdict == CaseVerdict::Pass;
         row += passed ? ",PASS" : ",FAIL";
     }
     const std::size_t passedCases = check.Passed();

@@ -61,7 +61,7 @@ struct SuiteCounts {
 
     static SuiteCounts Of(const ProgramCheck& check, std::size_t caseCount)
     {
-        if (check.readError) {
+        if (check.readError || check.linkError) {
             return {caseCount, 0, caseCount};
         }
         return {caseCount, caseCount - check.Passed(), 0};
@@ -101,6 +101,10 @@ std::string TestSuiteElement(const ProgramCheck& check, std::span<const CheckCas
         if (check.readError) {
             outcome = "<error message=\""
                 + AttributeText(Say(language, {"cannot be read: %1", "読めません: %1"}, {*check.readError})) + "\"/>";
+        } else if (check.linkError) {
+            outcome = "<error message=\""
+                + AttributeText(Say(language, {"cannot be linked: %1", "リンクできません: %1"}, {*check.linkError}))
+                + "\"/>";
         } else if (check.results[index].verdict != CaseVerdict::Pass) {
             outcome = "<failure message=\"" + AttributeText(check.results[index].failure) + "\"/>";
         }

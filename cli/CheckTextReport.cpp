@@ -67,7 +67,7 @@ void CheckTotals::Add(const ProgramCheck& check, std::size_t caseCount)
     const std::size_t passedHere = check.Passed();
     passed += passedHere;
     failed += caseCount - passedHere;
-    unreadableProgram = unreadableProgram || check.readError.has_value();
+    unusableProgram = unusableProgram || check.readError || check.linkError;
 }
 
 void WriteProgramResults(std::ostream& out, const ProgramCheck& check, std::span<const CheckCase> cases,
@@ -77,6 +77,12 @@ void WriteProgramResults(std::ostream& out, const ProgramCheck& check, std::span
     if (check.readError) {
         // The reason names the path too, as the system took it.
         out << Say(language, {"%1: cannot be read: %2", "%1: 読めません: %2"}, {path, VisibleText(*check.readError)})
+            << '\n';
+        return;
+    }
+    if (check.linkError) {
+        out << Say(language, {"%1: cannot be linked: %2", "%1: リンクできません: %2"},
+                   {path, VisibleText(*check.linkError)})
             << '\n';
         return;
     }

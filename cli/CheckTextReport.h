@@ -16,7 +16,7 @@ namespace tessivar {
 struct CheckTotals {
     std::size_t passed = 0;
     std::size_t failed = 0;
-    bool unreadableProgram = false;
+    bool unusableProgram = false; // a program could not be read or linked
 
     void Add(const ProgramCheck& check, std::size_t caseCount);
 };

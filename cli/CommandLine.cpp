@@ -4,6 +4,7 @@
 #include "CommandLineOptions.h"
 #include "ExitCode.h"
 #include "HeadlessRun.h"
+#include "LinkCommand.h"
 #include "Phrase.h"
 #include "ProgramFileInput.h"
 #include "ProgramGraph.h"
@@ -23,9 +24,9 @@ std::ostream* TerminalOf(std::ostream& err)
     return &err == &std::cerr && isatty(STDERR_FILENO) ? &err : nullptr;
 }
 
-int WriteGraph(const std::string& programPath, Language language, std::ostream& out, std::ostream& err)
+int WriteGraph(const RunRequest& request, Language language, std::ostream& out, std::ostream& err)
 {
-    const std::optional<TextLines> lines = ReadEditorLines(programPath, language, err);
+    const std::optional<TextLines> lines = ReadProgramToRun(request.programPath, request.exampleFolders, language, err);
     if (!lines) {
         return kExitUsage;
     }
@@ -35,8 +36,8 @@ int WriteGraph(const std::string& programPath, Language language, std::ostream& 
 
 } // namespace
 
-int RunCommandLine(std::span<const std::string> args, std::string_view version, Language language, std::ostream& out,
-                   std::ostream& err)
+int RunCommandLine(std::span<const std::string> args, std::string_view version, Language language,
+                   const std::vector<std::string>& exampleFolders, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         err << UsageText();
@@ -50,7 +51,8 @@ int RunCommandLine(std::span<const std::string> args, std::string_view version, 
             << '\n';
         return kExitUsage;
     }
-    const auto& options = std::get<CommandLineOptions>(parsed);
+    auto options = std::get<CommandLineOptions>(parsed);
+    options.run.exampleFolders = options.check.exampleFolders = options.link.exampleFolders = exampleFolders;
     switch (options.action) {
     case CommandLineOptions::Action::Help:
         out << UsageText();
@@ -59,9 +61,11 @@ int RunCommandLine(std::span<const std::string> args, std::string_view version, 
         out << "tessivar " << version << '\n';
         return kExitEnded;
     case CommandLineOptions::Action::Graph:
-        return WriteGraph(options.run.programPath, language, out, err);
+        return WriteGraph(options.run, language, out, err);
     case CommandLineOptions::Action::Check:
         return RunCheck(options.check, language, out, err);
+    case CommandLineOptions::Action::Link:
+        return RunLink(options.link, language, out, err);
     case CommandLineOptions::Action::Run:
         break;
     }

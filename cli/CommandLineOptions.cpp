@@ -16,6 +16,7 @@ namespace {
 // Options that only one action takes.
 constexpr std::array<std::string_view, 2> kRunOnlyOptions{"--trace", "--no-acceleration"};
 constexpr std::array<std::string_view, 3> kCheckOnlyOptions{"--junit", "--csv", "--jobs"};
+constexpr std::array<std::string_view, 1> kLinkOnlyOptions{"-o"};
 
 class Parser {
 public:
@@ -71,6 +72,8 @@ private:
             TakeAction(CommandLineOptions::Action::Graph, name, options_.run.programPath);
         } else if (name == "--check") {
             TakeAction(CommandLineOptions::Action::Check, name, options_.check.casesPath);
+        } else if (name == "--link") {
+            TakeAction(CommandLineOptions::Action::Link, name, options_.link.programPath);
         } else {
             seenOptions_.push_back(name);
             TakeSetting(name, arg);
@@ -93,6 +96,8 @@ private:
             options_.check.csvPath = Value(name);
         } else if (name == "--jobs") {
             TakeJobs(name);
+        } else if (name == "-o") {
+            options_.link.outputPath = Value(name);
         } else {
             Fail({"unknown option '%1'", "不明なオプション '%1' です"}, {arg});
         }
@@ -117,11 +122,12 @@ private:
         }
     }
 
-    // --run, --graph and --check each name what to do, and only one may.
+    // --run, --graph, --check and --link each name what to do, and only one may.
     void TakeAction(CommandLineOptions::Action action, const std::string& option, std::string& path)
     {
         if (action_) {
-            Fail({"--run, --graph or --check given twice", "--run、--graph、--check は 1 つだけ指定できます"});
+            Fail({"--run, --graph, --check or --link given twice",
+                  "--run、--graph、--check、--link は 1 つだけ指定できます"});
             return;
         }
         if (std::optional<std::string> value = Value(option)) {
@@ -163,8 +169,8 @@ private:
     void Finish()
     {
         if (!action_) {
-            Fail({"missing --run PROGRAM or --check CASES PROGRAM",
-                  "--run PROGRAM か --check CASES PROGRAM を指定してください"});
+            Fail({"missing --run PROGRAM, --check CASES PROGRAM or --link PROGRAM",
+                  "--run PROGRAM、--check CASES PROGRAM、--link PROGRAM のどれかを指定してください"});
             return;
         }
         options_.action = *action_;
@@ -174,6 +180,8 @@ private:
                       "--graph に指定できるのはプログラムだけです "
                       "(VALUE、--run、--check、ほかのオプションは指定できません)"});
             }
+        } else if (*action_ == CommandLineOptions::Action::Link) {
+            FinishLink();
         } else if (*action_ == CommandLineOptions::Action::Check) {
             FinishCheck();
         } else {
@@ -181,8 +189,28 @@ private:
         }
     }
 
+    void FinishLink()
+    {
+        const bool onlyOutput = std::ranges::all_of(seenOptions_, [](const std::string& option) {
+            return std::ranges::find(kLinkOnlyOptions, option) != kLinkOnlyOptions.end();
+        });
+        if (!operands_.empty() || !onlyOutput) {
+            Fail({"--link takes only the program and -o OUT: no VALUE or other option",
+                  "--link に指定できるのはプログラムと -o OUT だけです (VALUE やほかのオプションは指定できません)"});
+        }
+    }
+
+    // -o belongs to --link alone.
+    void FailOnLinkOptions()
+    {
+        if (const std::optional<std::string> option = FirstSeen(kLinkOnlyOptions)) {
+            Fail({"%1 goes with --link only", "%1 は --link と一緒にしか使えません"}, {*option});
+        }
+    }
+
     void FinishRun()
     {
+        FailOnLinkOptions();
         if (const std::optional<std::string> option = FirstSeen(kCheckOnlyOptions)) {
             Fail({"%1 goes with --check only", "%1 は --check と一緒にしか使えません"}, {*option});
             return;
@@ -199,6 +227,7 @@ private:
 
     void FinishCheck()
     {
+        FailOnLinkOptions();
         if (const std::optional<std::string> option = FirstSeen(kRunOnlyOptions)) {
             Fail({"%1 does not go with --check", "%1 は --check と一緒には使えません"}, {*option});
             return;

@@ -21,6 +21,9 @@ struct RunRequest {
     std::optional<StepCount> maxLines{}; // executed lines allowed, comments included; none: no limit
     LoopAcceleration acceleration = LoopAcceleration::On;
     std::optional<std::string> tracePath = std::nullopt; // "-": standard output, before the registers
+    // Where the command line looks up the examples that directives name; set
+    // from where it runs, not from the arguments.
+    std::vector<std::string> exampleFolders{};
 };
 
 // A check needs a budget so that a program that never halts fails instead of
@@ -38,13 +41,22 @@ struct CheckRequest {
     std::optional<std::string> junitPath{};
     std::optional<std::string> csvPath{};
     std::optional<unsigned> jobs{}; // none: one per core
+    std::vector<std::string> exampleFolders{}; // as for RunRequest
+};
+
+// What `tessivar --link PROGRAM [-o OUT]` asks for.
+struct LinkRequest {
+    std::string programPath;
+    std::optional<std::string> outputPath{}; // none: standard output
+    std::vector<std::string> exampleFolders{}; // as for RunRequest
 };
 
 struct CommandLineOptions {
-    enum class Action { Run, Graph, Check, Help, Version };
+    enum class Action { Run, Graph, Check, Link, Help, Version };
     Action action = Action::Run;
     RunRequest run{}; // for Graph, only the program path
     CheckRequest check{};
+    LinkRequest link{};
 };
 
 struct UsageError {

@@ -106,7 +106,8 @@ std::optional<RunOutcome> RunWithTrace(const RunRequest& request, Machine& machi
 int RunHeadless(const RunRequest& request, Language language, std::ostream& out, std::ostream& err,
                 std::ostream* terminal)
 {
-    const std::optional<TextLines> programLines = ReadEditorLines(request.programPath, language, err);
+    const std::optional<TextLines> programLines
+        = ReadProgramToRun(request.programPath, request.exampleFolders, language, err);
     if (!programLines) {
         return kExitUsage;
     }

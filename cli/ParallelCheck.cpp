@@ -10,7 +10,8 @@
 namespace tessivar {
 
 void CheckPrograms(std::span<const std::string> programPaths, std::span<const CheckCase> cases, StepCount maxLines,
-                   Language language, unsigned jobs, const std::function<void(ProgramCheck)>& report)
+                   Language language, std::span<const std::string> exampleFolders, unsigned jobs,
+                   const std::function<void(ProgramCheck)>& report)
 {
     std::vector<std::promise<ProgramCheck>> checks(programPaths.size());
     std::vector<std::future<ProgramCheck>> done;
@@ -21,7 +22,7 @@ void CheckPrograms(std::span<const std::string> programPaths, std::span<const Ch
     const auto work = [&](const std::stop_token& stop) {
         for (std::size_t index = next++; index < checks.size() && !stop.stop_requested(); index = next++) {
             try {
-                checks[index].set_value(CheckProgram(programPaths[index], cases, maxLines, language));
+                checks[index].set_value(CheckProgram(programPaths[index], cases, maxLines, language, exampleFolders));
             } catch (...) {
                 checks[index].set_exception(std::current_exception());
             }

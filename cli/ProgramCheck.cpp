@@ -3,6 +3,7 @@
 #include "Machine.h"
 #include "Phrase.h"
 #include "ProgramFile.h"
+#include "ProgramFileInput.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ CaseResult RunCase(const CompiledProgram& program, const TextLines& programLines
 }
 
 ProgramCheck CheckProgram(const std::string& programPath, std::span<const CheckCase> cases, StepCount maxLines,
-                          Language language)
+                          Language language, std::span<const std::string> exampleFolders)
 {
     ProgramCheck check{.programPath = programPath};
     ProgramFileReading reading = ReadProgramFile(programPath);
@@ -75,12 +76,26 @@ ProgramCheck CheckProgram(const std::string& programPath, std::span<const CheckC
         check.readError = Say(language, reading.error->message);
         return check;
     }
+    auto linked = LinkedWhereNeeded(programPath, std::move(reading.lines), exampleFolders, language);
+    if (const auto* errorLines = std::get_if<std::vector<std::string>>(&linked)) {
+        // One line of the report: the calls that led to the fault follow it.
+        std::string text;
+        for (const std::string& line : *errorLines) {
+            text.append(text.empty() ? "" : "; ").append(line.substr(line.find_first_not_of(' ')));
+        }
+        check.linkError = text;
+        return check;
+    }
+    const ProgramToRun& lines = std::get<ProgramToRun>(linked);
     Machine compiledFrom;
     TextLines noRegisters;
-    compiledFrom.Set(noRegisters, reading.lines);
+    compiledFrom.Set(noRegisters, lines.lines);
+    if (lines.linked) {
+        check.linkedLines = compiledFrom.program.size();
+    }
     const CompiledProgram program(compiledFrom.program, LoopAcceleration::On);
     for (const CheckCase& checkCase : cases) {
-        check.results.push_back(RunCase(program, reading.lines, checkCase, maxLines, language));
+        check.results.push_back(RunCase(program, lines.lines, checkCase, maxLines, language));
     }
     return check;
 }

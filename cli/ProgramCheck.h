@@ -30,6 +30,8 @@ struct CaseResult {
 struct ProgramCheck {
     std::string programPath;
     std::optional<std::string> readError{}; // set: the file could not be read and no case ran
+    std::optional<std::string> linkError{}; // set: its directives could not be linked and no case ran
+    std::optional<std::size_t> linkedLines{}; // set: its directives were linked into this many lines
     std::vector<CaseResult> results{}; // one per case, in the cases' order
 
     std::size_t Passed() const;
@@ -41,9 +43,10 @@ struct ProgramCheck {
 CaseResult RunCase(const CompiledProgram& program, const TextLines& programLines, const CheckCase& checkCase,
                    StepCount maxLines, Language language);
 
-// Reads the program file as the window opens it, compiles it with loop
+// Reads the program file as the window opens it, links it when it holds
+// directives (examples looked up in `exampleFolders`), compiles it with loop
 // acceleration once, and runs every case.
 ProgramCheck CheckProgram(const std::string& programPath, std::span<const CheckCase> cases, StepCount maxLines,
-                          Language language);
+                          Language language, std::span<const std::string> exampleFolders);
 
 } // namespace tessivar

@@ -7,11 +7,13 @@ std::string UsageText()
     return R"usage(Usage: tessivar --run PROGRAM [VALUE ...] [--max-steps N] [--trace FILE] [--no-acceleration]
   or:  tessivar --check CASES PROGRAM... [--max-steps N] [--junit FILE] [--csv FILE] [--jobs N]
   or:  tessivar --graph PROGRAM
+  or:  tessivar --link PROGRAM [-o OUT]
   or:  tessivar --help | --version
   or:  tessivar [--lang ja|en] [PROGRAM]   (the window, with PROGRAM opened)
 
 Runs a URM program file without the window and prints the registers,
-checks programs against cases, or draws a program's control flow.
+checks programs against cases, draws a program's control flow, or links a
+program made of other programs into a plain one.
 
   --run PROGRAM     the program file to run (any text file, one instruction
                     per line, as the window's program editor would open it:
@@ -47,6 +49,11 @@ checks programs against cases, or draws a program's control flow.
                     Graphviz takes is cut, with "… (N more characters)".
                     For a picture:
                       tessivar --graph prog.urm | dot -Tsvg > prog.svg
+  --link PROGRAM    write PROGRAM with its directives linked (see below) as a
+                    plain program to standard output, a line at a time
+  -o OUT            with --link, write the plain program to the file OUT
+                    instead (UTF-8, lines joined with CR LF, as the window
+                    saves)
   --lang ja|en      the window's language for this start (Japanese or
                     English); without it, the one last chosen in the window
   --                every argument after this is a VALUE (a PROGRAM with
@@ -96,6 +103,37 @@ register to another, nested loops such as multiplication, division and
 remainders, sums of series, passes that alternate), are carried out many
 passes at once, with exactly the registers, step count and errors that
 running every line would give. --no-acceleration turns this off.
+
+Directives are comment lines that begin with "/@"; the machine passes over
+them, the linker puts other programs in their place:
+  /@call P a1 ... an -> r   runs P on the values of registers a1 ... an
+                            (its R(1) ... R(n)) and puts its R(1) into
+                            register r; the caller's other registers keep
+                            their values
+  /@join P                  P's lines in place, on the caller's registers
+  /@primrec F G a1 ... an ay -> r
+                            r := h(x, y), where x are the values of a1 ...
+                            an (there may be none), y that of ay,
+                            h(x, 0) = f(x), h(x, y+1) = g(x, y, h(x, y)),
+                            F computing f, G computing g
+  /@mu F a1 ... an -> r     r := the least y with f(x, y) = 0, F computing
+                            f; it runs for ever where there is none
+Registers are numbers (1 to 256); P, F and G are files beside the program
+(".urm" may be left out), or else, for a name without a folder, the
+installed examples by their names without number ("multiplication" finds
+03-multiplication.urm). A program whose line "/ 入力例:" names n values
+takes n inputs; calls nest. Jumps of the program count its own lines, the
+directives' lines among them. --run, --check, --trace and --graph link a
+program with directives first and say so on standard error. A directive
+that cannot be read, a program that cannot be found or read, one that calls
+itself, a wrong number of inputs, registers past R(256) or a linked program
+longer than jumps can reach is told with its file and line and the calls
+that led there, in the locale's language; exit status 2, nothing written.
+The linked program keeps the program's own lines and comments; the programs
+it calls come without their comments, each after a comment line that names
+its directive and file.
+
+Exit status of --link: 0 when linked and written, 2 otherwise.
 
 Exit status of --run and --graph:
   0  the program ended

@@ -39,6 +39,14 @@ TextLines ProgramListFromEditorLines(const TextLines& editorLines)
     return SplitTextLines(JoinTextLines(editorLines));
 }
 
+TextLines EditorLinesFromProgramList(TextLines program)
+{
+    if (!program.empty() && program.back().empty()) {
+        program.emplace_back();
+    }
+    return program;
+}
+
 std::string PrepareProgramLine(std::string line)
 {
     if (line.empty() || line.front() == '/') {

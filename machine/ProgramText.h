@@ -18,6 +18,10 @@ std::string JoinTextLines(const TextLines& lines);
 // except that one empty last line gives no entry.
 TextLines ProgramListFromEditorLines(const TextLines& editorLines);
 
+// The editor lines that give `program` back as its program list: the lines,
+// with one more empty line after an empty last one.
+TextLines EditorLinesFromProgramList(TextLines program);
+
 // "(" and ")" become blanks, unless the line is empty or starts with "/".
 std::string PrepareProgramLine(std::string line);
 

@@ -62,6 +62,46 @@
         <source>エディタの見本 (R(1) から 1 を引く)</source>
         <translation>The editor&apos;s sample (subtract 1 from R(1))</translation>
     </message>
+    <message>
+        <source>べき乗 (掛け算を呼ぶ)</source>
+        <translation>Power (calling the multiplication)</translation>
+    </message>
+    <message>
+        <source>定数 1 (部品: 入力なし)</source>
+        <translation>The constant 1 (a part: no input)</translation>
+    </message>
+    <message>
+        <source>階乗の 1 段 (部品: 原始再帰の g)</source>
+        <translation>A factorial step (a part: g of a primitive recursion)</translation>
+    </message>
+    <message>
+        <source>階乗 (原始再帰)</source>
+        <translation>Factorial (primitive recursion)</translation>
+    </message>
+    <message>
+        <source>そのまま返す (部品: 恒等関数)</source>
+        <translation>Returns its input (a part: the identity)</translation>
+    </message>
+    <message>
+        <source>3 番目から 1 を引く (部品: 原始再帰の g)</source>
+        <translation>Subtract 1 from the third (a part: g of a primitive recursion)</translation>
+    </message>
+    <message>
+        <source>引き算 (原始再帰)</source>
+        <translation>Subtraction (primitive recursion)</translation>
+    </message>
+    <message>
+        <source>x から y + 1 を引く (部品: 最小化の f)</source>
+        <translation>Subtract y + 1 from x (a part: f of a minimalisation)</translation>
+    </message>
+    <message>
+        <source>1 を引く (最小化)</source>
+        <translation>Subtract 1 (minimalisation)</translation>
+    </message>
+    <message>
+        <source>(x + y) の 2 乗 (2 つの呼び出し)</source>
+        <translation>The square of x + y (two calls)</translation>
+    </message>
 </context>
 <context>
     <name>Explanation</name>

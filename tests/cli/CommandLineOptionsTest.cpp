@@ -113,7 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
             "JobsZero", {"--check", "c", "a", "--jobs", "0"}, "--jobs needs a whole number of 1 or more, not '0'"},
         RejectedCase{"JobsNegative", {"--check", "c", "a", "--jobs=-2"}, "not '-2'"},
         RejectedCase{"JobsBeyondUnsigned", {"--check", "c", "a", "--jobs", "4294967296"}, "not '4294967296'"},
-        RejectedCase{"JUnitWithoutFile", {"--check", "c", "a", "--junit"}, "--junit needs an argument"}),
+        RejectedCase{"JUnitWithoutFile", {"--check", "c", "a", "--junit"}, "--junit needs an argument"},
+        RejectedCase{"LinkWithoutPath", {"--link"}, "--link needs an argument"},
+        RejectedCase{"LinkAndRun", {"--link", "a", "--run", "b"}, "twice"},
+        RejectedCase{"LinkWithValues", {"--link", "a", "3"}, "--link takes only the program and -o OUT"},
+        RejectedCase{
+            "LinkWithMaxSteps", {"--link", "a", "--max-steps", "9"}, "--link takes only the program and -o OUT"},
+        RejectedCase{"LinkWithTrace", {"--link", "a", "--trace", "t"}, "--link takes only the program and -o OUT"},
+        RejectedCase{"OutputWithoutFile", {"--link", "a", "-o"}, "-o needs an argument"},
+        RejectedCase{"OutputWithRun", {"--run", "p", "-o", "x.urm"}, "-o goes with --link only"},
+        RejectedCase{"OutputWithCheck", {"--check", "c", "a", "-o", "x.urm"}, "-o goes with --link only"},
+        RejectedCase{"OutputWithGraph", {"-o", "x.urm", "--graph", "a"}, "--graph takes only the program"}),
     [](const auto& test) { return test.param.name; });
 
 struct AcceptedCheckCase {
@@ -159,6 +169,24 @@ TEST(CommandLineOptions, GraphNamesTheProgram)
     ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed)) << std::get<UsageError>(parsed).message;
     EXPECT_EQ(std::get<CommandLineOptions>(parsed).action, CommandLineOptions::Action::Graph);
     EXPECT_EQ(std::get<CommandLineOptions>(parsed).run.programPath, "-odd.urm");
+}
+
+TEST(CommandLineOptions, LinkNamesTheProgramAndWhereToWriteIt)
+{
+    const std::pair<Args, LinkRequest> cases[] = {
+        {{"--link", "p.urm"}, {"p.urm"}},
+        {{"--link", "p.urm", "-o", "out.urm"}, {"p.urm", "out.urm"}},
+        {{"-o=out.urm", "--link=-odd.urm"}, {"-odd.urm", "out.urm"}},
+        {{"--link", "p", "-o", "a", "-o", "b"}, {"p", "b"}},
+    };
+    for (const auto& [args, expected] : cases) {
+        const auto parsed = ParseCommandLine(args, Language::English);
+        ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed)) << std::get<UsageError>(parsed).message;
+        const CommandLineOptions& options = std::get<CommandLineOptions>(parsed);
+        EXPECT_EQ(options.action, CommandLineOptions::Action::Link);
+        EXPECT_EQ(options.link.programPath, expected.programPath);
+        EXPECT_EQ(options.link.outputPath, expected.outputPath);
+    }
 }
 
 TEST(CommandLineOptions, HelpAndVersionWinWhereverTheyStand)

@@ -10,7 +10,7 @@ CommandLineResult RunTessivar(const std::vector<std::string>& args, Language lan
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int exitCode = RunCommandLine(args, "9.8.7", language, out, err);
+    const int exitCode = RunCommandLine(args, "9.8.7", language, {TESSIVAR_EXAMPLES_DIR}, out, err);
     return {exitCode, out.str(), err.str()};
 }
 

@@ -14,7 +14,7 @@ struct CommandLineResult {
 };
 
 // The command line run in-process, as `tessivar` with `args` would run it in
-// a locale of `language`.
+// a locale of `language`, the examples of the source tree beside it.
 CommandLineResult RunTessivar(const std::vector<std::string>& args, Language language = Language::English);
 
 } // namespace tessivar::test

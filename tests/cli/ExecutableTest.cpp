@@ -76,6 +76,18 @@ TEST(Executable, ExitStatusTellsHowTheRunEnded)
     }
 }
 
+// The examples are copied beside the executable, where it looks for the
+// programs that directives name without a folder.
+TEST(Executable, FindsTheExamplesThatDirectivesNameBesideItself)
+{
+    const TemporaryProgramFile program("/@call multiplication 1 2 -> 1\n");
+    const ProcessResult result = RunExecutable("--run '" + program.Path() + "' 6 7");
+    EXPECT_EQ(result.exitCode, kExitEnded) << result.err;
+    EXPECT_TRUE(result.out.starts_with("42\n7\n")) << result.out;
+    EXPECT_TRUE(result.err.starts_with("tessivar: " + program.Path() + ": directives linked into a program of "))
+        << result.err;
+}
+
 TEST(Executable, GraphIsAPictureForGraphviz)
 {
     const TemporaryProgramFile program(

@@ -2,8 +2,10 @@
 // out by hand: one row a line, "inputs -> results", the inputs being the
 // register editor's lines R(1), R(2), ... and the results either "R(k)=v"
 // for each register that matters or "forever" for a run that never ends.
+// An example made of others by directives runs linked.
 #include "CompiledProgram.h"
 #include "LineClassification.h"
+#include "Linker.h"
 #include "Machine.h"
 #include "ProgramFile.h"
 
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tessivar {
@@ -87,18 +90,38 @@ std::vector<Row> ReadTable(const std::string& name)
     return rows;
 }
 
+std::string ExamplePath(const std::string& name)
+{
+    return (fs::path(TESSIVAR_EXAMPLES_DIR) / (name + ".urm")).string();
+}
+
 TextLines ReadExample(const std::string& name)
 {
-    const ProgramFileReading reading = ReadProgramFile((fs::path(TESSIVAR_EXAMPLES_DIR) / (name + ".urm")).string());
+    const ProgramFileReading reading = ReadProgramFile(ExamplePath(name));
     EXPECT_FALSE(reading.error) << Text(reading.error->message);
     return reading.lines;
+}
+
+// The example as it runs: linked, the names of other examples found among them.
+TextLines RunnableExample(const std::string& name)
+{
+    TextLines lines = ReadExample(name);
+    if (!HoldsDirectives(lines)) {
+        return lines;
+    }
+    auto linked = LinkProgram({ExamplePath(name), lines}, {.exampleFolders = {TESSIVAR_EXAMPLES_DIR}});
+    EXPECT_TRUE(std::holds_alternative<LinkedProgram>(linked)) << name << " does not link";
+    if (!std::holds_alternative<LinkedProgram>(linked)) {
+        return {};
+    }
+    return EditorLinesFromProgramList(std::get<LinkedProgram>(linked).lines);
 }
 
 class ExampleTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ExampleTest, GivesTheResultsOfItsTable)
 {
-    const TextLines program = ReadExample(GetParam());
+    const TextLines program = RunnableExample(GetParam());
     const std::vector<Row> table = ReadTable(GetParam());
     ASSERT_FALSE(table.empty());
     for (const Row& row : table) {
@@ -146,9 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, testing::ValuesIn(ExampleNames()
                              return name;
                          });
 
-TEST(ExampleLibraryTest, HoldsTheClassicProgramsAndTheEditorsSample)
+// The classic programs and the editor's sample, then ten that make programs of
+// programs: eight by directives, and two plain parts (the constant 1 and the
+// identity).
+TEST(ExampleLibraryTest, HoldsTheClassicProgramsTheEditorsSampleAndProgramsMadeOfThem)
 {
-    EXPECT_EQ(ExampleNames().size(), 12u);
+    const std::vector<std::string> names = ExampleNames();
+    EXPECT_EQ(names.size(), 22u);
+    const auto composed
+        = std::ranges::count_if(names, [](const std::string& name) { return HoldsDirectives(ReadExample(name)); });
+    EXPECT_EQ(composed, 8);
 }
 
 } // namespace

@@ -52,6 +52,18 @@ TEST(ProgramListFromEditorLinesTest, DropsOneEmptyLastLine)
     }
 }
 
+// The editor lines given back for a program list load that very list again.
+TEST(EditorLinesFromProgramListTest, GiveTheProgramListBack)
+{
+    const TextLines programs[] = {{}, {""}, {"a"}, {"a", ""}, {"a", "", ""}, {"", "b"}, {"S(1)", "/ x", ""}};
+    for (const TextLines& program : programs) {
+        const TextLines editor = EditorLinesFromProgramList(program);
+        EXPECT_EQ(ProgramListFromEditorLines(editor), program) << testing::PrintToString(program);
+    }
+    EXPECT_EQ(EditorLinesFromProgramList({"a", ""}), (TextLines{"a", "", ""}));
+    EXPECT_EQ(EditorLinesFromProgramList({"a", "b"}), (TextLines{"a", "b"}));
+}
+
 TEST(PrepareProgramLineTest, BlanksAsciiBracketsOutsideComments)
 {
     const std::pair<std::string, std::string> cases[] = {

@@ -303,9 +303,10 @@ protected:
 TEST_F(exampleMenu, OffersEveryExampleByItsTitleInFileNameOrder)
 {
     const QList<QAction*> examples = form.exampleMenu->actions();
-    ASSERT_EQ(examples.size(), 12);
+    ASSERT_EQ(examples.size(), 22);
     EXPECT_EQ(examples.front()->text(), QString::fromUtf8("足し算"));
-    EXPECT_EQ(examples.back()->text(), QString::fromUtf8("エディタの見本 (R(1) から 1 を引く)"));
+    EXPECT_EQ(examples[11]->text(), QString::fromUtf8("エディタの見本 (R(1) から 1 を引く)"));
+    EXPECT_EQ(examples.back()->text(), QString::fromUtf8("(x + y) の 2 乗 (2 つの呼び出し)"));
     EXPECT_TRUE(form.exampleMenu->isEnabled());
 }
 

@@ -1,18 +1,16 @@
 #include "ExampleLibrary.h"
 
+#include "ExampleFolder.h"
+#include "ExampleInput.h"
 #include "ProgramFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace tessivar::ui {
 
 namespace {
-
-const std::string kInputPrefix = "/ 入力例:";
 
 // The installed examples' titles, for the translation tools to find.
 [[maybe_unused]] const char* const kInstalledTitles[] = {
@@ -28,6 +26,16 @@ const std::string kInputPrefix = "/ 入力例:";
     QT_TRANSLATE_NOOP("Examples", "等しいかどうか"),
     QT_TRANSLATE_NOOP("Examples", "偶数か奇数か (2 で割った余り)"),
     QT_TRANSLATE_NOOP("Examples", "エディタの見本 (R(1) から 1 を引く)"),
+    QT_TRANSLATE_NOOP("Examples", "べき乗 (掛け算を呼ぶ)"),
+    QT_TRANSLATE_NOOP("Examples", "定数 1 (部品: 入力なし)"),
+    QT_TRANSLATE_NOOP("Examples", "階乗の 1 段 (部品: 原始再帰の g)"),
+    QT_TRANSLATE_NOOP("Examples", "階乗 (原始再帰)"),
+    QT_TRANSLATE_NOOP("Examples", "そのまま返す (部品: 恒等関数)"),
+    QT_TRANSLATE_NOOP("Examples", "3 番目から 1 を引く (部品: 原始再帰の g)"),
+    QT_TRANSLATE_NOOP("Examples", "引き算 (原始再帰)"),
+    QT_TRANSLATE_NOOP("Examples", "x から y + 1 を引く (部品: 最小化の f)"),
+    QT_TRANSLATE_NOOP("Examples", "1 を引く (最小化)"),
+    QT_TRANSLATE_NOOP("Examples", "(x + y) の 2 乗 (2 つの呼び出し)"),
 };
 
 QString Title(const TextLines& program, const QFileInfo& file)
@@ -37,29 +45,11 @@ QString Title(const TextLines& program, const QFileInfo& file)
     return QString::fromStdString(program.front().substr(1)).trimmed();
 }
 
-TextLines ExampleInput(const TextLines& program)
-{
-    const auto line = std::find_if(program.begin(), program.end(),
-                                   [](const std::string& text) { return text.starts_with(kInputPrefix); });
-    if (line == program.end())
-        return {};
-    TextLines registers;
-    for (const QString& value : QString::fromStdString(line->substr(kInputPrefix.size())).split(QLatin1Char(',')))
-        registers.push_back(value.trimmed().toStdString());
-    return registers;
-}
-
 } // namespace
 
 QString ExampleFolder()
 {
-    const QDir executableFolder(QCoreApplication::applicationDirPath());
-    for (const char* candidate : {"examples", TESSIVAR_INSTALLED_EXAMPLES}) {
-        const QString folder = QDir::cleanPath(executableFolder.absoluteFilePath(QString::fromUtf8(candidate)));
-        if (QFileInfo(folder).isDir())
-            return folder;
-    }
-    return {};
+    return QString::fromStdString(tessivar::ExampleFolder(QCoreApplication::applicationDirPath().toStdString()));
 }
 
 std::vector<Example> ReadExamples(const QString& folder)
@@ -72,7 +62,8 @@ std::vector<Example> ReadExamples(const QString& folder)
         ProgramFileReading reading = ReadProgramFile(file.absoluteFilePath().toStdString());
         if (reading.error)
             continue;
-        examples.push_back({Title(reading.lines, file), reading.lines, ExampleInput(reading.lines)});
+        examples.push_back(
+            {Title(reading.lines, file), reading.lines, ExampleInput(reading.lines).value_or(TextLines{})});
     }
     return examples;
 }

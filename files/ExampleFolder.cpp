@@ -1,0 +1,27 @@
+#include "ExampleFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace tessivar {
+
+std::string ExampleFolder(const std::string& executableFolder)
+{
+    namespace fs = std::filesystem;
+    for (const char* candidate : {"examples", TESSIVAR_INSTALLED_EXAMPLES}) {
+        const fs::path folder = (fs::path(executableFolder) / candidate).lexically_normal();
+        std::error_code error;
+        if (fs::is_directory(folder, error))
+            return folder.string();
+    }
+    return {};
+}
+
+std::string ExecutableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : executable.parent_path().string();
+}
+
+} // namespace tessivar

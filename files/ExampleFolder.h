@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace tessivar {
+
+// Where the example programs are for a program whose executable lies in
+// `executableFolder`: the folder "examples" beside it (the build folder), or
+// the data folder of the installation; empty when neither is. The window's
+// example menu and the command line's program lookup both ask here.
+std::string ExampleFolder(const std::string& executableFolder);
+
+// The folder of the running executable; empty when the system does not say.
+std::string ExecutableFolder();
+
+} // namespace tessivar
