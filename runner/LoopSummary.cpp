@@ -31,15 +31,33 @@ constexpr StepCount kWorthPerCost = 2;
 struct LoopSummary::Search {
     explicit Search(std::span<const compiled::Op> ops) : walk(ops) {}
 
-    // Keeps the leap from the pass just walked if it skips more lines than the best so far.
-    void Consider(const std::int64_t* reg, LeapRoom room)
+    // Keeps the leap from the pass just walked if it skips more lines than
+    // the best so far, and if asked, its jumps can be counted.
+    void Consider(const std::int64_t* reg, LeapRoom room, bool countJumps)
     {
         const PassSeries::Plan found = series.Make(walk, reg, room);
-        if (found.lines > best.lines) {
-            best = found;
-            finals.assign(series.Finals().begin(), series.Finals().end());
-            written.assign(walk.Written().begin(), walk.Written().end());
+        if (found.lines <= best.lines || (countJumps && !CountJumps(found.passes))) {
+            return;
         }
+        best = found;
+        finals.assign(series.Finals().begin(), series.Finals().end());
+        written.assign(walk.Written().begin(), walk.Written().end());
+        bestJumps.swap(jumps);
+    }
+
+    // The jumps each line of the pass just walked takes over `passes` passes.
+    bool CountJumps(Wide passes)
+    {
+        walk.JumpForms(jumpForms);
+        jumps.clear();
+        for (const PassWalk::LineForm& form : jumpForms) {
+            const std::optional<Wide> total = series.Total(form.perPass, passes);
+            if (!total) {
+                return false;
+            }
+            jumps.push_back({.line = form.line, .count = *total});
+        }
+        return true;
     }
 
     PassWalk walk;
@@ -48,6 +66,10 @@ struct LoopSummary::Search {
     PassSeries::Plan best;
     std::vector<RegisterValue> finals;
     std::vector<std::uint8_t> written;
+    std::vector<LineTotal> bestJumps;
+    // Room for the counts of the pass just walked.
+    std::vector<PassWalk::LineForm> jumpForms;
+    std::vector<LineTotal> jumps;
 };
 
 LoopSummary::LoopSummary(std::span<const compiled::Op> ops) : ops_(ops)
@@ -56,7 +78,7 @@ LoopSummary::LoopSummary(std::span<const compiled::Op> ops) : ops_(ops)
 LoopSummary::~LoopSummary() = default;
 
 Leap LoopSummary::Apply(std::uint32_t head, std::int64_t* reg, bool* written, LeapRoom room,
-                        std::vector<RegisterValue>* oldValues, bool seekLongPeriods)
+                        std::vector<RegisterValue>* oldValues, bool seekLongPeriods, std::vector<LineTotal>* jumpsTaken)
 {
     if (!search_) {
         search_ = std::make_unique<Search>(ops_);
@@ -78,7 +100,7 @@ Leap LoopSummary::Apply(std::uint32_t head, std::int64_t* reg, bool* written, Le
         const std::uint64_t before = cost;
         for (bool walked = search.walk.Walk(head, reg, plan); walked; walked = search.walk.Resume(mostCost(before))) {
             cost = before + search.walk.Cost();
-            search.Consider(reg, room);
+            search.Consider(reg, room, jumpsTaken != nullptr);
             if (enough() || !plan.Seeks()) {
                 break;
             }
@@ -100,6 +122,9 @@ Leap LoopSummary::Apply(std::uint32_t head, std::int64_t* reg, bool* written, Le
     }
     for (const std::uint8_t index : search.written) {
         written[index] = true;
+    }
+    if (jumpsTaken != nullptr) {
+        jumpsTaken->insert(jumpsTaken->end(), search.bestJumps.begin(), search.bestJumps.end());
     }
     return {.passes = search.best.passes, .lines = search.best.lines, .comments = search.best.comments, .cost = cost};
 }
