@@ -2,6 +2,7 @@
 
 #include "CheckCommand.h"
 #include "CommandLineOptions.h"
+#include "CostCommand.h"
 #include "ExitCode.h"
 #include "HeadlessRun.h"
 #include "Phrase.h"
@@ -36,7 +37,7 @@ int WriteGraph(const std::string& programPath, Language language, std::ostream& 
 } // namespace
 
 int RunCommandLine(std::span<const std::string> args, std::string_view version, Language language, std::ostream& out,
-                   std::ostream& err)
+                   std::ostream& err, CostPlotter plotter)
 {
     if (args.empty()) {
         err << UsageText();
@@ -59,7 +60,10 @@ int RunCommandLine(std::span<const std::string> args, std::string_view version, 
         out << "tessivar " << version << '\n';
         return kExitEnded;
     case CommandLineOptions::Action::Graph:
-        return WriteGraph(options.run.programPath, language, out, err);
+        return options.run.profilePath ? WriteProfiledGraph(options.run, language, out, err)
+                                       : WriteGraph(options.run.programPath, language, out, err);
+    case CommandLineOptions::Action::Cost:
+        return RunCost(options.cost, language, out, err, plotter);
     case CommandLineOptions::Action::Check:
         return RunCheck(options.check, language, out, err);
     case CommandLineOptions::Action::Run:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLineLanguage.h"
+#include "CostPlotter.h"
 
 #include <ostream>
 #include <span>
@@ -10,9 +11,10 @@
 namespace tessivar {
 
 // The whole command line of `tessivar`: `args` excludes the program name.
-// Everything it says, but --help, is in `language`. Returns the exit status
+// Everything it says, but --help, is in `language`. `plotter` draws the
+// plots of --cost --plot, where the program can. Returns the exit status
 // (ExitCode.h).
 int RunCommandLine(std::span<const std::string> args, std::string_view version, Language language, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, CostPlotter plotter = nullptr);
 
 } // namespace tessivar
