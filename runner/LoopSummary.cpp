@@ -29,7 +29,12 @@ constexpr StepCount kWorthPerCost = 2;
 } // namespace
 
 struct LoopSummary::Search {
-    explicit Search(std::span<const compiled::Op> ops) : walk(ops) {}
+    explicit Search(std::span<const compiled::Op> lines) : ops(lines), walk(lines) {}
+
+    bool IsFor(std::span<const compiled::Op> other) const
+    {
+        return other.data() == ops.data() && other.size() == ops.size();
+    }
 
     // Keeps the leap from the pass just walked if it skips more lines than
     // the best so far, and if asked, its jumps can be counted.
@@ -60,6 +65,7 @@ struct LoopSummary::Search {
         return true;
     }
 
+    std::span<const compiled::Op> ops;
     PassWalk walk;
     PassSeries series;
     // The best leap found so far: its plan, its registers and the registers it writes.
@@ -72,16 +78,25 @@ struct LoopSummary::Search {
     std::vector<LineTotal> jumps;
 };
 
+thread_local std::unique_ptr<LoopSummary::Search> LoopSummary::spare_;
+
 LoopSummary::LoopSummary(std::span<const compiled::Op> ops) : ops_(ops)
 {}
 
-LoopSummary::~LoopSummary() = default;
+LoopSummary::~LoopSummary()
+{
+    if (search_) {
+        spare_ = std::move(search_);
+    }
+}
 
 Leap LoopSummary::Apply(std::uint32_t head, std::int64_t* reg, bool* written, LeapRoom room,
                         std::vector<RegisterValue>* oldValues, bool seekLongPeriods, std::vector<LineTotal>* jumpsTaken)
 {
     if (!search_) {
-        search_ = std::make_unique<Search>(ops_);
+        // A search keeps nothing from one walk to the next that a later
+        // program at the same place could mistake for its own.
+        search_ = spare_ && spare_->IsFor(ops_) ? std::move(spare_) : std::make_unique<Search>(ops_);
     }
     Search& search = *search_;
     search.best = {};

@@ -59,6 +59,12 @@ public:
 
 private:
     struct Search; // made on the first use: most runs never need it
+    // The search of the last summary of this thread to go, kept for the next
+    // summary of the same lines: many short runs of one program (a cost
+    // table, a check's cases) would spend more on making searches than on
+    // their lines.
+    static thread_local std::unique_ptr<Search> spare_;
+
     std::span<const compiled::Op> ops_;
     std::unique_ptr<Search> search_;
 };
