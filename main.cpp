@@ -6,6 +6,9 @@
 #ifdef TESSIVAR_WITH_WINDOW
 #include "RunWindow.h"
 #endif
+#ifdef TESSIVAR_WITH_PLOT
+#include "CostPlot.h"
+#endif
 
 #include <clocale>
 #include <exception>
@@ -26,7 +29,13 @@ int Run(int argc, char** argv)
     // The system's own reasons (a file that cannot be opened) in the user's
     // language too, where the system has it.
     std::setlocale(LC_MESSAGES, "");
-    return tessivar::RunCommandLine(args, TESSIVAR_VERSION, tessivar::EnvironmentLanguage(), std::cout, std::cerr);
+#ifdef TESSIVAR_WITH_PLOT
+    const tessivar::CostPlotter plotter = &tessivar::DrawCostPlot;
+#else
+    const tessivar::CostPlotter plotter = nullptr;
+#endif
+    return tessivar::RunCommandLine(args, TESSIVAR_VERSION, tessivar::EnvironmentLanguage(), std::cout, std::cerr,
+                                    plotter);
 }
 
 } // namespace
