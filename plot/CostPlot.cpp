@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace tessivar {
@@ -124,12 +125,22 @@ std::optional<std::string> Draw(const CostTable& table, const std::string& title
     return std::nullopt;
 }
 
+// Qt's notes on the session it starts in (no runtime folder, say) are not the
+// command line's to print: a drawing that fails says why by its result.
+void DropNotes(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 } // namespace
 
 std::optional<std::string> DrawCostPlot(const CostTable& table, const std::string& title, const std::string& path)
 {
     std::unique_ptr<QApplication> application;
     if (QCoreApplication::instance() == nullptr) {
+        qInstallMessageHandler(DropNotes);
         // Drawn into a file, never shown: no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
