@@ -38,6 +38,21 @@ std::vector<std::size_t> LineIndexes(std::size_t count)
     return indexes;
 }
 
+// A whole step of 1, 2 or 5 times a power of ten between about ten ticks.
+qreal TickStep(qreal span)
+{
+    qreal step = 1;
+    while (span / step > 10) {
+        for (const qreal factor : {2.0, 2.5, 2.0}) {
+            step *= factor;
+            if (span / step <= 10) {
+                break;
+            }
+        }
+    }
+    return step;
+}
+
 QLineSeries* LineOf(const CostTable& table, std::size_t second)
 {
     auto* series = new QLineSeries;
@@ -76,7 +91,12 @@ std::unique_ptr<QChart> MakeChart(const CostTable& table, const std::string& tit
             most = std::max(most, point.y());
         }
     }
-    xAxis->setRange(static_cast<qreal>(table.Varied()[0].first), static_cast<qreal>(table.Varied()[0].last));
+    const auto first = static_cast<qreal>(table.Varied()[0].first);
+    const auto last = static_cast<qreal>(table.Varied()[0].last);
+    xAxis->setRange(first, last);
+    xAxis->setTickType(QValueAxis::TicksDynamic);
+    xAxis->setTickAnchor(first);
+    xAxis->setTickInterval(TickStep(last - first));
     yAxis->setRange(0, most > 0 ? most : 1);
     yAxis->applyNiceNumbers();
     chart->legend()->setVisible(table.Varied().size() > 1);
