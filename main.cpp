@@ -7,6 +7,9 @@
 #ifdef TESSIVAR_WITH_WINDOW
 #include "RunWindow.h"
 #endif
+#ifdef TESSIVAR_WITH_PLOT
+#include "CostPlot.h"
+#endif
 
 #include <clocale>
 #include <exception>
@@ -34,8 +37,13 @@ int Run(int argc, char** argv)
     // The system's own reasons (a file that cannot be opened) in the user's
     // language too, where the system has it.
     std::setlocale(LC_MESSAGES, "");
+#ifdef TESSIVAR_WITH_PLOT
+    const tessivar::CostPlotter plotter = &tessivar::DrawCostPlot;
+#else
+    const tessivar::CostPlotter plotter = nullptr;
+#endif
     return tessivar::RunCommandLine(args, TESSIVAR_VERSION, tessivar::EnvironmentLanguage(), ExampleFolders(),
-                                    std::cout, std::cerr);
+                                    std::cout, std::cerr, plotter);
 }
 
 } // namespace

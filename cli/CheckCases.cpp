@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kArrow = "->";
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kStepsAtMost = "steps<=";
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -106,6 +107,9 @@ private:
 
     bool TakeExpectation(std::string_view word)
     {
+        if (word.starts_with(kStepsAtMost)) {
+            return TakeStepBudget(word.substr(kStepsAtMost.size()));
+        }
         const std::size_t equals = word.find('=');
         if (!word.starts_with('R') || equals == std::string_view::npos) {
             return Fail({"'%1' is not an expected register such as R1=12",
@@ -131,6 +135,20 @@ private:
             return Fail({"%1 is expected twice", "%1 が 2 回期待されています"}, {RegisterName(registerNumber)});
         }
         case_.expected.push_back({registerNumber, *value});
+        return true;
+    }
+
+    bool TakeStepBudget(std::string_view count)
+    {
+        if (case_.mostSteps) {
+            return Fail({"steps<= is given twice", "steps<= が 2 回あります"});
+        }
+        case_.mostSteps = ParseStepCount(count);
+        if (!case_.mostSteps) {
+            return Fail({"steps<= needs a whole number of 0 or more, not '%1'",
+                         "steps<= には 0 以上の整数が要ります ('%1' ではなく)"},
+                        {std::string(count)});
+        }
         return true;
     }
 

@@ -2,6 +2,7 @@
 
 #include "CheckCommand.h"
 #include "CommandLineOptions.h"
+#include "CostCommand.h"
 #include "ExitCode.h"
 #include "HeadlessRun.h"
 #include "LinkCommand.h"
@@ -37,7 +38,8 @@ int WriteGraph(const RunRequest& request, Language language, std::ostream& out, 
 } // namespace
 
 int RunCommandLine(std::span<const std::string> args, std::string_view version, Language language,
-                   const std::vector<std::string>& exampleFolders, std::ostream& out, std::ostream& err)
+                   const std::vector<std::string>& exampleFolders, std::ostream& out, std::ostream& err,
+                   CostPlotter plotter)
 {
     if (args.empty()) {
         err << UsageText();
@@ -52,7 +54,8 @@ int RunCommandLine(std::span<const std::string> args, std::string_view version, 
         return kExitUsage;
     }
     auto options = std::get<CommandLineOptions>(parsed);
-    options.run.exampleFolders = options.check.exampleFolders = options.link.exampleFolders = exampleFolders;
+    options.run.exampleFolders = options.check.exampleFolders = options.cost.exampleFolders
+        = options.link.exampleFolders = exampleFolders;
     switch (options.action) {
     case CommandLineOptions::Action::Help:
         out << UsageText();
@@ -61,7 +64,10 @@ int RunCommandLine(std::span<const std::string> args, std::string_view version, 
         out << "tessivar " << version << '\n';
         return kExitEnded;
     case CommandLineOptions::Action::Graph:
-        return WriteGraph(options.run, language, out, err);
+        return options.run.profilePath ? WriteProfiledGraph(options.run, language, out, err)
+                                       : WriteGraph(options.run, language, out, err);
+    case CommandLineOptions::Action::Cost:
+        return RunCost(options.cost, language, out, err, plotter);
     case CommandLineOptions::Action::Check:
         return RunCheck(options.check, language, out, err);
     case CommandLineOptions::Action::Link:

@@ -2,6 +2,7 @@
 
 #include "CommandLineLanguage.h"
 #include "CompiledProgram.h"
+#include "CostTable.h"
 #include "ProgramText.h"
 #include "StepCount.h"
 
@@ -14,13 +15,17 @@
 
 namespace tessivar {
 
-// What `tessivar --run PROGRAM [VALUE ...] [--max-steps N] [--no-acceleration]` asks for.
+// What `tessivar --run PROGRAM [VALUE ...] [--max-steps N] [--no-acceleration]
+// [--trace FILE] [--profile FILE]` asks for; for --graph, the program, and with
+// --profile the run whose counts it draws.
 struct RunRequest {
     std::string programPath;
     TextLines values; // register lines, R(1) first, each a valid value
     std::optional<StepCount> maxLines{}; // executed lines allowed, comments included; none: no limit
     LoopAcceleration acceleration = LoopAcceleration::On;
     std::optional<std::string> tracePath = std::nullopt; // "-": standard output, before the registers
+    // Each line's runs and jumps; "-": standard output, before the registers (not with --graph).
+    std::optional<std::string> profilePath = std::nullopt;
     // Where the command line looks up the examples that directives name; set
     // from where it runs, not from the arguments.
     std::vector<std::string> exampleFolders{};
@@ -51,11 +56,27 @@ struct LinkRequest {
     std::vector<std::string> exampleFolders{}; // as for RunRequest
 };
 
+// A cost table of a million runs takes seconds; ten times as many are held in memory still.
+inline constexpr std::size_t kMostCostRuns = 10'000'000;
+
+// What `tessivar --cost PROGRAM --vary RK=A..B [--vary RK=C..D] [VALUE ...]
+// [--max-steps N] [--jobs N] [--plot FILE]` asks for.
+struct CostRequest {
+    std::string programPath;
+    TextLines values{}; // the inputs that stay, as for --run
+    std::vector<VariedRegister> varied{}; // one or two, different registers
+    StepCount maxLines = kDefaultCheckSteps; // per run, comments included
+    std::optional<unsigned> jobs{}; // none: one per core
+    std::optional<std::string> plotPath{}; // SVG or PNG, by its extension
+    std::vector<std::string> exampleFolders{}; // as for RunRequest
+};
+
 struct CommandLineOptions {
-    enum class Action { Run, Graph, Check, Link, Help, Version };
+    enum class Action { Run, Graph, Check, Cost, Link, Help, Version };
     Action action = Action::Run;
-    RunRequest run{}; // for Graph, only the program path
+    RunRequest run{}; // for Graph, the program path, and the run with --profile
     CheckRequest check{};
+    CostRequest cost{};
     LinkRequest link{};
 };
 

@@ -20,18 +20,32 @@ std::string RegistersText(const std::vector<ExpectedRegister>& registers)
     return text;
 }
 
-CaseResult CompareRegisters(const CheckCase& checkCase, const RegisterFile& registers, Language language)
+// " steps<=N" and " steps=M" after the registers, for a case with a step budget.
+std::string Joined(const std::string& registers, const std::string& steps)
+{
+    return registers.empty() ? steps : registers + " " + steps;
+}
+
+// A step count over the case's budget fails the case like a wrong value.
+CaseResult CompareResults(const CheckCase& checkCase, const Machine& machine, Language language)
 {
     std::vector<ExpectedRegister> got;
     for (const ExpectedRegister& expected : checkCase.expected) {
-        got.push_back({expected.registerNumber, registers[static_cast<std::size_t>(expected.registerNumber - 1)]});
+        got.push_back(
+            {expected.registerNumber, machine.registers[static_cast<std::size_t>(expected.registerNumber - 1)]});
     }
-    if (got == checkCase.expected) {
+    const bool withinSteps = !checkCase.mostSteps || machine.stepCount <= *checkCase.mostSteps;
+    if (got == checkCase.expected && withinSteps) {
         return {};
     }
+    std::string expectedText = RegistersText(checkCase.expected);
+    std::string gotText = RegistersText(got);
+    if (checkCase.mostSteps) {
+        expectedText = Joined(expectedText, "steps<=" + DecimalText(*checkCase.mostSteps));
+        gotText = Joined(gotText, "steps=" + DecimalText(machine.stepCount));
+    }
     return {CaseVerdict::WrongValue,
-            Say(language, {"expected %1, got %2", "期待は %1、結果は %2"},
-                {RegistersText(checkCase.expected), RegistersText(got)})};
+            Say(language, {"expected %1, got %2", "期待は %1、結果は %2"}, {expectedText, gotText})};
 }
 
 } // namespace
@@ -52,7 +66,7 @@ CaseResult RunCase(const CompiledProgram& program, const TextLines& programLines
     const RunOutcome run = program.Run(machine, {.maxLines = maxLines});
     switch (run.stop) {
     case RunOutcome::Stop::Ended:
-        return CompareRegisters(checkCase, machine.registers, language);
+        return CompareResults(checkCase, machine, language);
     case RunOutcome::Stop::Error:
         return {CaseVerdict::StepFailed,
                 Say(language, {"a step cannot be carried out: %1", "ステップを実行できません: %1"},

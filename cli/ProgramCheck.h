@@ -16,7 +16,7 @@ namespace tessivar {
 
 enum class CaseVerdict {
     Pass,
-    WrongValue, // halted, but a named register holds another value
+    WrongValue, // halted, but a named register holds another value, or after more steps than allowed
     NotHalted, // the budget ran out first
     StepFailed, // a line could not be carried out
 };

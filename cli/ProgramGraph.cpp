@@ -6,7 +6,11 @@
 #include "Machine.h"
 #include "Phrase.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -56,13 +60,29 @@ std::string RegisterName(std::int32_t number)
     return "R(" + std::to_string(number) + ")";
 }
 
+// An edge followed `count` times of the `most` of any: from 1 point wide for
+// none to 8 for the most, by the logarithm, so that rare paths still show.
+std::string PenWidth(StepCount count, StepCount most)
+{
+    const double width
+        = most > 0 ? 1 + 7 * std::log1p(static_cast<double>(count)) / std::log1p(static_cast<double>(most)) : 1;
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%.2f", width);
+    return text.data();
+}
+
 class GraphWriter {
 public:
-    GraphWriter(const TextLines& editorLines, Language language)
+    GraphWriter(const TextLines& editorLines, Language language, const LineCounts* counts)
         : lines_(ProgramListFromEditorLines(editorLines)),
           lineCount_(static_cast<std::int64_t>(lines_.size())),
-          language_(language)
-    {}
+          language_(language),
+          counts_(counts)
+    {
+        for (std::size_t line = 0; counts_ != nullptr && line < counts_->LineCount(); ++line) {
+            mostFollowed_ = std::max(mostFollowed_, counts_->Runs(line));
+        }
+    }
 
     std::string Write()
     {
@@ -70,7 +90,11 @@ public:
              << "  node [shape=box, fontname=\"monospace\"];\n"
              << "  edge [fontname=\"monospace\"];\n"
              << "  start [shape=point];\n"
-             << "  start -> " << NodeName(0, lineCount_) << ";\n";
+             << "  start -> " << NodeName(0, lineCount_);
+        if (counts_ != nullptr) {
+            dot_ << " [penwidth=" << PenWidth(1, mostFollowed_) << "]";
+        }
+        dot_ << ";\n";
         ends_.insert(lineCount_);
         for (std::int64_t pc = 0; pc < lineCount_; ++pc) {
             WriteLine(pc);
@@ -92,10 +116,13 @@ private:
         const DecodedInstruction& decoded = line.decoded;
         const InstructionKind kind = line.kind;
         const std::int32_t missing = MissingRegister(kind, decoded);
-        const std::string note = missing != 0
+        std::string note = missing != 0
             ? Say(language_, {"%1 does not exist: the step fails", "%1 はありません: この行はエラーで止まります"},
                   {RegisterName(missing)})
             : "";
+        if (counts_ != nullptr) {
+            note += (note.empty() ? "" : "; ") + RunsText(Runs(pc));
+        }
         dot_ << "  " << NodeName(pc, lineCount_)
              << " [label=" << GraphLabel(std::to_string(pc + 1) + ": " + text, note, language_);
         if (kind == InstructionKind::Comment) {
@@ -109,44 +136,66 @@ private:
         // A jump before line 1 is never taken; one on a register with itself always is.
         const bool jumps = kind == InstructionKind::J && line.destination->kind != JumpDestination::Kind::NeverTaken;
         if (!jumps) {
-            Edge(pc, pc + 1, "");
+            Edge(pc, pc + 1, "", Runs(pc));
             return;
         }
         const std::int64_t target = TargetIndex(*line.destination, lineCount_);
         const std::string left = RegisterName(decoded.FirstArg);
         const std::string right = RegisterName(decoded.SecondArg);
         if (decoded.FirstArg == decoded.SecondArg) {
-            Edge(pc, target, Say(language_, {"always", "常に"}));
+            Edge(pc, target, Say(language_, {"always", "常に"}), Runs(pc));
             return;
         }
-        Edge(pc, target, left + " = " + right);
-        Edge(pc, pc + 1, left + " ≠ " + right);
+        Edge(pc, target, left + " = " + right, Jumps(pc));
+        Edge(pc, pc + 1, left + " ≠ " + right, Runs(pc) - Jumps(pc));
     }
 
-    void Edge(std::int64_t from, std::int64_t to, const std::string& condition)
+    // An edge followed `followed` times, which counts only with counts.
+    void Edge(std::int64_t from, std::int64_t to, const std::string& condition, StepCount followed)
     {
         if (to >= lineCount_) {
             ends_.insert(to);
         }
         dot_ << "  " << NodeName(from, lineCount_) << " -> " << NodeName(to, lineCount_);
-        if (!condition.empty()) {
+        if (counts_ != nullptr) {
+            const std::string times = DecimalText(followed) + "×";
+            dot_ << " [label=" << GraphLabel(condition.empty() ? times : condition + " " + times, {}, language_)
+                 << ", penwidth=" << PenWidth(followed, mostFollowed_) << "]";
+        } else if (!condition.empty()) {
             dot_ << " [label=" << GraphLabel(condition, {}, language_) << "]";
         }
         dot_ << ";\n";
     }
 
+    StepCount Runs(std::int64_t pc) const
+    {
+        return counts_ != nullptr ? counts_->Runs(static_cast<std::size_t>(pc)) : 0;
+    }
+
+    StepCount Jumps(std::int64_t pc) const
+    {
+        return counts_ != nullptr ? counts_->Jumps(static_cast<std::size_t>(pc)) : 0;
+    }
+
+    std::string RunsText(StepCount runs) const
+    {
+        return Say(language_, {"executions: %1", "実行 %1 回"}, {DecimalText(runs)});
+    }
+
     TextLines lines_;
     std::int64_t lineCount_;
     Language language_;
+    const LineCounts* counts_;
+    StepCount mostFollowed_ = 0; // the most runs of a line: no edge is followed more often
     std::set<std::int64_t> ends_;
     std::ostringstream dot_;
 };
 
 } // namespace
 
-std::string ProgramGraphDot(const TextLines& editorLines, Language language)
+std::string ProgramGraphDot(const TextLines& editorLines, Language language, const LineCounts* counts)
 {
-    return GraphWriter(editorLines, language).Write();
+    return GraphWriter(editorLines, language, counts).Write();
 }
 
 } // namespace tessivar

@@ -3,7 +3,6 @@
 #include "RegisterText.h"
 #include "VisibleText.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -11,21 +10,12 @@ namespace tessivar {
 
 namespace {
 
-// A tab inside a line would shift the columns, and a control character could
-// drive the terminal the trace goes to.
-std::string AsColumn(std::string_view line)
-{
-    std::string text = VisibleText(line);
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    return text;
-}
-
 void WriteTraceLine(const Machine& machine, const InstructionEffect& effect, const TextLines& programLines,
                     std::ostream& trace)
 {
     const auto line = static_cast<std::size_t>(effect.executedPC);
     trace << DecimalText(machine.stepCount) << '\t' << line + 1 << '\t'
-          << AsColumn(line < programLines.size() ? programLines[line] : std::string_view()) << '\t';
+          << VisibleColumn(line < programLines.size() ? programLines[line] : std::string_view()) << '\t';
     if (WritesRegister(effect.kind))
         trace << "R(" << effect.targetRegister << ")\t" << CanonicalRegisterText(effect.newValue);
     else
@@ -39,7 +29,7 @@ void WriteTraceLine(const Machine& machine, const InstructionEffect& effect, con
 } // namespace
 
 RunOutcome RunTraced(Machine& machine, const TextLines& programLines, std::optional<StepCount> maxLines,
-                     std::ostream& trace)
+                     std::ostream& trace, LineCounts* counts)
 {
     trace << "step\tline\tinstruction\tregister\tvalue\tjump to\n";
     RunOutcome run;
@@ -59,6 +49,8 @@ RunOutcome RunTraced(Machine& machine, const TextLines& programLines, std::optio
             break;
         }
         ++run.executedLines;
+        if (counts != nullptr)
+            counts->AddStep(static_cast<std::size_t>(step.effect.executedPC), step.effect.jumpTaken);
         if (WritesRegister(step.effect.kind))
             run.written[static_cast<std::size_t>(step.effect.targetRegister - 1)] = true;
         WriteTraceLine(machine, step.effect, programLines, trace);

@@ -4,16 +4,20 @@ namespace tessivar {
 
 std::string UsageText()
 {
-    return R"usage(Usage: tessivar --run PROGRAM [VALUE ...] [--max-steps N] [--trace FILE] [--no-acceleration]
+    return R"usage(Usage: tessivar --run PROGRAM [VALUE ...] [--max-steps N] [--trace FILE] [--profile FILE]
+                        [--no-acceleration]
   or:  tessivar --check CASES PROGRAM... [--max-steps N] [--junit FILE] [--csv FILE] [--jobs N]
-  or:  tessivar --graph PROGRAM
+  or:  tessivar --graph PROGRAM [VALUE ... --profile FILE [--max-steps N] [--no-acceleration]]
+  or:  tessivar --cost PROGRAM --vary RK=A..B [--vary RK=C..D] [VALUE ...] [--max-steps N]
+                        [--jobs N] [--plot FILE]
   or:  tessivar --link PROGRAM [-o OUT]
   or:  tessivar --help | --version
   or:  tessivar [--lang ja|en] [PROGRAM]   (the window, with PROGRAM opened)
 
 Runs a URM program file without the window and prints the registers,
-checks programs against cases, draws a program's control flow, or links a
-program made of other programs into a plain one.
+checks programs against cases, draws a program's control flow, tables what
+a program costs over a range of inputs, or links a program made of other
+programs into a plain one.
 
   --run PROGRAM     the program file to run (any text file, one instruction
                     per line, as the window's program editor would open it:
@@ -33,6 +37,12 @@ program made of other programs into a plain one.
                     Unicode pictures, a tab as a blank), the register it
                     changed and its new value, and the line a taken jump
                     continues at
+  --profile FILE    write each program line's count to FILE (- for standard
+                    output, before the registers), tab-separated after a
+                    header: the line number, the line as written (as in
+                    --trace), how many times it was executed, and how many
+                    of those its jump was taken (0 for a line that is not J);
+                    exact with loops summarised too
   --no-acceleration run every line one at a time (see below)
   --check CASES     run every case of the file CASES against each PROGRAM
                     and report which pass (see below)
@@ -49,6 +59,33 @@ program made of other programs into a plain one.
                     Graphviz takes is cut, with "… (N more characters)".
                     For a picture:
                       tessivar --graph prog.urm | dot -Tsvg > prog.svg
+                    With VALUEs and --profile FILE, runs the program as
+                    --run does, writes the counts to FILE and labels each
+                    box with its executions and each arrow with how often
+                    it was followed, drawn the wider the more often
+  --cost PROGRAM    run the program on every combination of the --vary
+                    ranges, the other registers from the VALUEs, and write
+                    CSV to standard output: a header naming the varied
+                    registers (R1, R2), then "steps", "R1_end" (R(1) at the
+                    end) and "status" ("halted", "budget" or "failed at line
+                    N"), a row per run; each run has a budget of --max-steps
+                    lines (default 100000000), and runs go to every core
+                    (--jobs N for fewer). Standard error gets the step count
+                    as a polynomial when there is one, such as
+                      steps = 4*R1*R2 + 5*R2 + 4
+                    (total degree at most 6, exact fractions a/b, found from
+                    the runs and checked on every one), with " for R1>=1"
+                    where it holds only from some value on (the start that
+                    covers most runs; each varied register needs 14 values
+                    from there); else "steps: no polynomial of degree <= 6
+                    fits" and how much the steps grow from half the last
+                    values to the last
+  --vary RK=A..B    with --cost, the register R(K) takes each whole number
+                    from A to B; once or twice, 10000000 runs at most
+  --plot FILE       with --cost, also draw the steps over the first varied
+                    register, a line for each of up to 12 values of the
+                    second, the formula as the title, into FILE (.svg or
+                    .png)
   --link PROGRAM    write PROGRAM with its directives linked (see below) as a
                     plain program to standard output, a line at a time
   -o OUT            with --link, write the plain program to the file OUT
@@ -78,9 +115,12 @@ R(2), ... written as VALUEs and separated by blanks (none is fine), then
 "#" starts a comment and blank lines are skipped. For example:
     3 4 -> R1=12      # 3 times 4
     0 5 -> R1=0 R2=5
+    3 4 -> R1=12 steps<=60   # and within 60 steps
 A case passes when the program ends within the budget of --max-steps lines
 (default 100000000 per case with --check: a count, not a time, so every
-machine gives the same results) and each register named holds its value.
+machine gives the same results), each register named holds its value, and
+the step counter is at most the steps<= given, if any; a case over its step
+budget fails like a wrong value, with the steps it took.
 Standard output gets a line per program and case, "PROGRAM: case line N:
 PASS" or "...: FAIL:" with what was expected and what came out, "did not
 halt within N steps" or the failing step's message, and at the end the line
@@ -142,6 +182,11 @@ Exit status of --run and --graph:
      VALUEs that cannot be set (more than 256, or within 200 of the
      64-bit limits)
   3  N lines ran (--max-steps) and the program has not ended
+
+Exit status of --cost: 0 when the table is written (whether or not every
+run halted), 2 for wrong usage, a program that cannot be read or set, or a
+plot that cannot be drawn. The formula's line is in English in every
+language, like the CSV's words.
 
 Exit status of --check:
   0  every case of every program passed

@@ -2,6 +2,7 @@
 
 #include "UnicodeText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tessivar {
@@ -34,6 +35,13 @@ std::string VisibleText(std::string_view text)
         AppendUtf8(shown, read ? Shown(read->codePoint) : ReplacementCharacter);
         text.remove_prefix(read ? read->length : 1);
     }
+    return shown;
+}
+
+std::string VisibleColumn(std::string_view text)
+{
+    std::string shown = VisibleText(text);
+    std::replace(shown.begin(), shown.end(), '\t', ' ');
     return shown;
 }
 

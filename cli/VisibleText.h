@@ -11,4 +11,7 @@ namespace tessivar {
 // a byte that starts no well-formed UTF-8 character becomes U+FFFD.
 std::string VisibleText(std::string_view text);
 
+// VisibleText with a tab as a blank too, for a column of tab-separated text.
+std::string VisibleColumn(std::string_view text);
+
 } // namespace tessivar

@@ -1,7 +1,8 @@
 // Loop acceleration: a random program with random registers, a random line
 // budget and now and then lines to stop before ends exactly as it does
 // without acceleration, also when the accelerated run goes in pieces with
-// progress reports; and the history it keeps, with step backs between pieces
+// progress reports, and counts each line's runs and jumps as the steps of
+// the machine do when it counts them; and the history it keeps, with step backs between pieces
 // of the run, undoes it into states the lines run one by one pass through.
 // Programs are random lines, the loop nests of teaching programs (nested
 // loops, resets into an inner loop's head, alternating paths, sums of series)
@@ -239,6 +240,9 @@ std::string RegisterValue(FuzzedDataProvider& data)
     }
 }
 
+// Counts are compared with the machine's steps up to this budget.
+constexpr std::uint64_t kStepsCompared = 3000;
+
 // More lines than any recorded run runs.
 constexpr std::size_t kKeepsEveryLine = 4096;
 
@@ -294,9 +298,14 @@ Machine SetMachine(const FuzzRun& run)
     return machine;
 }
 
-// The accelerated run in pieces of `run.piece` lines, merged into one outcome;
-// a stop line ends it.
-RunOutcome RunInPieces(const FuzzRun& run, Machine& machine)
+bool IsStopLine(const FuzzRun& run, std::int64_t pc)
+{
+    return std::count(run.stopLines.begin(), run.stopLines.end(), pc) > 0;
+}
+
+// The accelerated run in pieces of `run.piece` lines, merged into one outcome
+// and counted into `counts` when given; a stop line ends it.
+RunOutcome RunInPieces(const FuzzRun& run, Machine& machine, LineCounts* counts = nullptr)
 {
     const CompiledProgram compiled(machine.program, LoopAcceleration::On);
     StepCount lastReported = machine.stepCount;
@@ -307,15 +316,15 @@ RunOutcome RunInPieces(const FuzzRun& run, Machine& machine)
     RunOutcome whole;
     for (bool first = true;; first = false) {
         // A piece that starts on a stop line carries it out: only the first may.
-        const bool onStopLine = std::count(run.stopLines.begin(), run.stopLines.end(), machine.pc) > 0;
-        if (!first && onStopLine) {
+        if (!first && IsStopLine(run, machine.pc)) {
             whole.stop = RunOutcome::Stop::StopLine;
             return whole;
         }
         RunOutcome part = compiled.Run(machine,
                                        {.maxLines = std::min<StepCount>(run.piece, run.budget - whole.executedLines),
                                         .stopLines = run.stopLines,
-                                        .progress = &progress});
+                                        .progress = &progress,
+                                        .counts = counts});
         whole.stop = part.stop;
         whole.executedLines += part.executedLines;
         whole.error = std::move(part.error);
@@ -351,6 +360,34 @@ std::vector<std::uint64_t> SteppedStates(const FuzzRun& run)
         states.push_back(StateHash(stepped));
     }
     return states;
+}
+
+// Each line's runs and jumps as the machine's steps take them, up to the
+// budget, a stop line after the first step, a failing line or the program's
+// end; for a budget past what steps run quickly, as the line-by-line runner
+// counts them, which the runner's tests compare with the steps.
+LineCounts ExpectedCounts(const FuzzRun& run)
+{
+    if (run.budget > kStepsCompared) {
+        Machine machine = SetMachine(run);
+        LineCounts counts(machine.program.size());
+        CompiledProgram(machine.program, LoopAcceleration::Off)
+            .Run(machine, {.maxLines = run.budget, .stopLines = run.stopLines, .counts = &counts});
+        return counts;
+    }
+    Machine stepped = SetMachine(run);
+    LineCounts counts(stepped.program.size());
+    for (std::uint64_t executed = 0; executed < run.budget && stepped.CanContinue(); ++executed) {
+        if (executed > 0 && IsStopLine(run, stepped.pc)) {
+            break;
+        }
+        const StepOutcome step = stepped.ExecuteStep();
+        if (step.error) {
+            break;
+        }
+        counts.AddStep(static_cast<std::size_t>(step.effect.executedPC), step.effect.jumpTaken);
+    }
+    return counts;
 }
 
 // Takes up to `count` entries back, each into an earlier state than the one
@@ -428,6 +465,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(actualMachine.pc == expectedMachine.pc);
     Check(actualMachine.stepCount == expectedMachine.stepCount);
     Check(actualMachine.registers == expectedMachine.registers);
+
+    Machine countedMachine = SetMachine(run);
+    LineCounts counts(countedMachine.program.size());
+    const RunOutcome counted = RunInPieces(run, countedMachine, &counts);
+    Check(counted.executedLines == expected.executedLines);
+    Check(countedMachine.pc == expectedMachine.pc && countedMachine.stepCount == expectedMachine.stepCount);
+    Check(countedMachine.registers == expectedMachine.registers);
+    Check(counts == ExpectedCounts(run));
+    Check(counts.TotalRuns() == counted.executedLines);
     if (run.recorded) {
         CheckHistory(run);
     }

@@ -1,10 +1,12 @@
 #include "CompiledProgram.h"
 
 #include "DecodeInstruction.h"
+#include "JumpTally.h"
 #include "LoopSummary.h"
 #include "StepHistory.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <cassert>
 
@@ -135,14 +137,28 @@ public:
           cancel_(limits.cancel),
           history_(limits.history),
           loops_(ops),
-          backoffs_(ops.size())
-    {}
+          backoffs_(ops.size()),
+          counts_(limits.counts)
+    {
+        if (counts_ != nullptr) {
+            tally_ = std::make_unique<JumpTally>(ops, static_cast<std::size_t>(machine.pc));
+        }
+    }
 
-    RunOutcome Run()
+    RunOutcome Run() { return tally_ ? CountedLoop() : Loop<false>(); }
+
+private:
+    // Out of line, so that Run keeps only the loop nobody counts inlined.
+    [[gnu::noinline]] RunOutcome CountedLoop() { return Loop<true>(); }
+
+    // The run loop, once with the jumps taken counted and once without, so
+    // that a run nobody counts pays nothing for counting.
+    template <bool kCounting> RunOutcome Loop()
     {
         const Op* const ops = ops_.data();
         std::int64_t* const reg = machine_.registers.data();
         bool* const written = outcome_.written.data();
+        std::uint64_t* const jumps = kCounting ? tally_->Recent() : nullptr;
         auto pc = static_cast<std::size_t>(machine_.pc);
         StepCount comments = 0;
         KeepState(pc, 0, comments);
@@ -187,12 +203,18 @@ public:
                 ++pc;
                 break;
             case OpKind::J:
+                if constexpr (kCounting) {
+                    jumps[pc] += reg[op.first] == reg[op.second] ? 1 : 0;
+                }
                 pc = reg[op.first] == reg[op.second] ? op.target : pc + 1;
                 break;
             case OpKind::LoopJ:
                 if (reg[op.first] != reg[op.second]) {
                     ++pc;
                     break;
+                }
+                if constexpr (kCounting) {
+                    ++jumps[pc];
                 }
                 if (Backoff& backoff = backoffs_[pc]; backoff.wait == 0) {
                     const LeapTaken leap = TryLeap(pc, op.target, left, comments);
@@ -205,6 +227,9 @@ public:
                 break;
             case OpKind::JumpOut:
                 if (reg[op.first] == reg[op.second]) {
+                    if constexpr (kCounting) {
+                        ++jumps[pc];
+                    }
                     return Finish(RunOutcome::Stop::Ended, op.target, pause_ - left + 1, comments);
                 }
                 ++pc;
@@ -232,7 +257,6 @@ public:
         }
     }
 
-private:
     // The run loop's count of lines to the next pause, and the comments skipped.
     struct LeapTaken {
         std::uint64_t left;
@@ -286,6 +310,9 @@ private:
 
     [[gnu::noinline]] std::uint64_t Pause(std::size_t pc, StepCount comments)
     {
+        if (tally_) {
+            tally_->Pause(pause_);
+        }
         KeepState(pc, pause_, comments);
         if (progress_ != nullptr) {
             progress_->report(StepAt(pause_, comments));
@@ -304,9 +331,14 @@ private:
         const LeapRoom room{.lines = budget_ ? *budget_ - executed : kLeapCeiling,
                             .steps = std::max(kLeapCeiling - StepAt(executed, comments), StepCount{0})};
         std::vector<RegisterValue> oldValues;
+        std::vector<LineTotal> leapJumps;
         Backoff& backoff = backoffs_[jumpPC];
         const Leap leap = loops_.Apply(head, machine_.registers.data(), outcome_.written.data(), room,
-                                       history_ != nullptr ? &oldValues : nullptr, backoff.length >= kLongSearchAfter);
+                                       history_ != nullptr ? &oldValues : nullptr, backoff.length >= kLongSearchAfter,
+                                       tally_ ? &leapJumps : nullptr);
+        if (tally_) {
+            tally_->Add(leapJumps);
+        }
         if (history_ != nullptr && leap.passes > 0) {
             CountLines(executed);
             history_->RecordLeap(
@@ -337,6 +369,9 @@ private:
             outcome_.error = std::move(step.error);
             return Finish(RunOutcome::Stop::Error, pc, executed, comments);
         }
+        if (tally_ && step.effect.jumpTaken) {
+            tally_->Add(pc, 1);
+        }
         if (WritesRegister(step.effect.kind)) {
             outcome_.written[RegisterIndex(step.effect.targetRegister)] = true;
         }
@@ -359,6 +394,9 @@ private:
     {
         CountLines(executed);
         SyncMachine(pc, executed, comments);
+        if (tally_) {
+            tally_->Finish(*counts_, machine_.pc, executed);
+        }
         outcome_.stop = stop;
         outcome_.executedLines = executed;
         return std::move(outcome_);
@@ -377,6 +415,8 @@ private:
     LoopSummary loops_;
     std::vector<Backoff> backoffs_; // one per line
     RunOutcome outcome_;
+    LineCounts* counts_;
+    std::unique_ptr<JumpTally> tally_; // when counted
 };
 
 } // namespace

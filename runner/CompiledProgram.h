@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompiledOp.h"
+#include "LineCounts.h"
 #include "Machine.h"
 #include "MachineError.h"
 #include "ProgramText.h"
@@ -59,6 +60,9 @@ struct RunLimits {
     // Hears of every line run, with states to run them again from, and takes
     // iterations applied at once as one entry each, so that all can be undone.
     StepHistory* history = nullptr;
+    // Adds the runs of each line and the jumps taken from it, those of the
+    // iterations applied at once included; it has a count per program line.
+    LineCounts* counts = nullptr;
 };
 
 // A program translated once into a compact form that runs many steps quickly,

@@ -29,37 +29,74 @@ constexpr StepCount kWorthPerCost = 2;
 } // namespace
 
 struct LoopSummary::Search {
-    explicit Search(std::span<const compiled::Op> ops) : walk(ops) {}
+    explicit Search(std::span<const compiled::Op> lines) : ops(lines), walk(lines) {}
 
-    // Keeps the leap from the pass just walked if it skips more lines than the best so far.
-    void Consider(const std::int64_t* reg, LeapRoom room)
+    bool IsFor(std::span<const compiled::Op> other) const
     {
-        const PassSeries::Plan found = series.Make(walk, reg, room);
-        if (found.lines > best.lines) {
-            best = found;
-            finals.assign(series.Finals().begin(), series.Finals().end());
-            written.assign(walk.Written().begin(), walk.Written().end());
-        }
+        return other.data() == ops.data() && other.size() == ops.size();
     }
 
+    // Keeps the leap from the pass just walked if it skips more lines than
+    // the best so far, and if asked, its jumps can be counted.
+    void Consider(const std::int64_t* reg, LeapRoom room, bool countJumps)
+    {
+        const PassSeries::Plan found = series.Make(walk, reg, room);
+        if (found.lines <= best.lines || (countJumps && !CountJumps(found.passes))) {
+            return;
+        }
+        best = found;
+        finals.assign(series.Finals().begin(), series.Finals().end());
+        written.assign(walk.Written().begin(), walk.Written().end());
+        bestJumps.swap(jumps);
+    }
+
+    // The jumps each line of the pass just walked takes over `passes` passes.
+    bool CountJumps(Wide passes)
+    {
+        walk.JumpForms(jumpForms);
+        jumps.clear();
+        for (const PassWalk::LineForm& form : jumpForms) {
+            const std::optional<Wide> total = series.Total(form.perPass, passes);
+            if (!total) {
+                return false;
+            }
+            jumps.push_back({.line = form.line, .count = *total});
+        }
+        return true;
+    }
+
+    std::span<const compiled::Op> ops;
     PassWalk walk;
     PassSeries series;
     // The best leap found so far: its plan, its registers and the registers it writes.
     PassSeries::Plan best;
     std::vector<RegisterValue> finals;
     std::vector<std::uint8_t> written;
+    std::vector<LineTotal> bestJumps;
+    // Room for the counts of the pass just walked.
+    std::vector<PassWalk::LineForm> jumpForms;
+    std::vector<LineTotal> jumps;
 };
+
+thread_local std::unique_ptr<LoopSummary::Search> LoopSummary::spare_;
 
 LoopSummary::LoopSummary(std::span<const compiled::Op> ops) : ops_(ops)
 {}
 
-LoopSummary::~LoopSummary() = default;
+LoopSummary::~LoopSummary()
+{
+    if (search_) {
+        spare_ = std::move(search_);
+    }
+}
 
 Leap LoopSummary::Apply(std::uint32_t head, std::int64_t* reg, bool* written, LeapRoom room,
-                        std::vector<RegisterValue>* oldValues, bool seekLongPeriods)
+                        std::vector<RegisterValue>* oldValues, bool seekLongPeriods, std::vector<LineTotal>* jumpsTaken)
 {
     if (!search_) {
-        search_ = std::make_unique<Search>(ops_);
+        // A search keeps nothing from one walk to the next that a later
+        // program at the same place could mistake for its own.
+        search_ = spare_ && spare_->IsFor(ops_) ? std::move(spare_) : std::make_unique<Search>(ops_);
     }
     Search& search = *search_;
     search.best = {};
@@ -78,7 +115,7 @@ Leap LoopSummary::Apply(std::uint32_t head, std::int64_t* reg, bool* written, Le
         const std::uint64_t before = cost;
         for (bool walked = search.walk.Walk(head, reg, plan); walked; walked = search.walk.Resume(mostCost(before))) {
             cost = before + search.walk.Cost();
-            search.Consider(reg, room);
+            search.Consider(reg, room, jumpsTaken != nullptr);
             if (enough() || !plan.Seeks()) {
                 break;
             }
@@ -100,6 +137,9 @@ Leap LoopSummary::Apply(std::uint32_t head, std::int64_t* reg, bool* written, Le
     }
     for (const std::uint8_t index : search.written) {
         written[index] = true;
+    }
+    if (jumpsTaken != nullptr) {
+        jumpsTaken->insert(jumpsTaken->end(), search.bestJumps.begin(), search.bestJumps.end());
     }
     return {.passes = search.best.passes, .lines = search.best.lines, .comments = search.best.comments, .cost = cost};
 }

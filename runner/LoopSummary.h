@@ -21,6 +21,12 @@ struct Leap {
     std::uint64_t cost = 0;
 };
 
+// How many times a leap's passes took the jump on a line.
+struct LineTotal {
+    std::uint32_t line = 0;
+    StepCount count = 0;
+};
+
 // Skips the passes of a loop that run exactly like the one about to start.
 //
 // A pass is walked from the loop's head with the registers as they are, inner
@@ -44,12 +50,21 @@ public:
     // given, receives the registers the passes changed with their values before.
     // Periods past three trips, whose search may follow PassWalk::kLongestWalk
     // lines, are sought only with `seekLongPeriods`: for a loop that came back
-    // unsummarised time and again, and so is likely to run long.
+    // unsummarised time and again, and so is likely to run long. `jumpsTaken`,
+    // when given, receives the jumps the passes took, line by line; a pass
+    // whose jumps cannot be counted exactly is then not summarised.
     Leap Apply(std::uint32_t head, std::int64_t* reg, bool* written, LeapRoom room,
-               std::vector<RegisterValue>* oldValues = nullptr, bool seekLongPeriods = true);
+               std::vector<RegisterValue>* oldValues = nullptr, bool seekLongPeriods = true,
+               std::vector<LineTotal>* jumpsTaken = nullptr);
 
 private:
     struct Search; // made on the first use: most runs never need it
+    // The search of the last summary of this thread to go, kept for the next
+    // summary of the same lines: many short runs of one program (a cost
+    // table, a check's cases) would spend more on making searches than on
+    // their lines.
+    static thread_local std::unique_ptr<Search> spare_;
+
     std::span<const compiled::Op> ops_;
     std::unique_ptr<Search> search_;
 };

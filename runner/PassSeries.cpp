@@ -309,6 +309,12 @@ std::optional<Wide> PassSeries::FirstBroken(const PassCondition& condition) cons
     return std::min(kMostPasses, latestStart_ + *n);
 }
 
+std::optional<Wide> PassSeries::Total(const LinearForm& perPass, Wide passes) const
+{
+    const std::optional<Polynomial> series = Series(perPass);
+    return series ? Sum(*series, passes) : std::nullopt;
+}
+
 std::optional<Wide> PassSeries::Sum(const Polynomial& perPass, Wide passes) const
 {
     // The passes before the polynomial's start one by one, or all of them when they are computed anyway.

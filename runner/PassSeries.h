@@ -44,6 +44,11 @@ public:
     // After Make: the changed registers with their values after its passes.
     std::span<const RegisterValue> Finals() const { return finals_; }
 
+    // After Make: what a quantity that each pass counts, `perPass` of the
+    // registers at the pass's start, adds up to over the first `passes`
+    // passes; nothing when that is no polynomial the analysis knows.
+    std::optional<Wide> Total(const LinearForm& perPass, Wide passes) const;
+
 private:
     static constexpr int kLatestStart = 6;
 

@@ -87,6 +87,7 @@ bool PassWalk::Follow()
             if (op.kind == OpKind::JumpOut) {
                 return false;
             }
+            jumpsTaken_.push_back(pc_ - 1);
             pc_ = op.target;
             if (op.kind == OpKind::LoopJ) {
                 const Return next = JumpBack(pc_);
@@ -132,6 +133,27 @@ PassWalk::Return PassWalk::JumpBack(std::uint32_t target)
     return Return::Continue;
 }
 
+void PassWalk::JumpForms(std::vector<LineForm>& forms) const
+{
+    forms.clear();
+    for (const std::uint32_t line : jumpsTaken_) {
+        forms.push_back({.line = line, .perPass = LinearForm::Constant(1)});
+    }
+    for (const auto& [line, passes] : innerJumps_) {
+        forms.push_back({.line = line, .perPass = innerPasses_[passes]});
+    }
+    std::sort(forms.begin(), forms.end(), [](const LineForm& a, const LineForm& b) { return a.line < b.line; });
+    std::size_t kept = 0;
+    for (std::size_t next = 0; next < forms.size(); ++next) {
+        if (kept > 0 && forms[kept - 1].line == forms[next].line) {
+            forms[kept - 1].perPass = forms[kept - 1].perPass + forms[next].perPass;
+        } else {
+            forms[kept++] = forms[next];
+        }
+    }
+    forms.resize(kept);
+}
+
 void PassWalk::Forget()
 {
     for (const std::uint8_t index : set_) {
@@ -149,6 +171,9 @@ void PassWalk::Forget()
     comments_ = 0;
     innerLines_ = {};
     innerComments_ = {};
+    jumpsTaken_.clear();
+    innerPasses_.clear();
+    innerJumps_.clear();
     cost_ = 0;
     returns_ = 0;
 }
@@ -309,6 +334,13 @@ bool PassWalk::SummariseInnerLoop(std::uint32_t innerHead)
     for (const Passed& passed : after) {
         Write(passed.index, passed.form);
         values_[passed.index] = passed.value;
+    }
+    const auto passesIndex = static_cast<std::uint32_t>(innerPasses_.size());
+    innerPasses_.push_back(count);
+    for (const StraightPass::JumpTest& jump : jumps) {
+        if (jump.taken) {
+            innerJumps_.emplace_back(jump.line, passesIndex);
+        }
     }
     innerLines_ = innerLines_ + count * static_cast<Wide>(inner_.Lines());
     innerComments_ = innerComments_ + count * static_cast<Wide>(inner_.Comments());

@@ -71,6 +71,14 @@ public:
     // Lines followed, those of summarised inner passes once each.
     std::uint64_t Cost() const { return cost_; }
 
+    // A line and how many times a pass takes its jump, of the registers at the pass's start.
+    struct LineForm {
+        std::uint32_t line = 0;
+        LinearForm perPass;
+    };
+    // The jumps the pass takes, a form for each line it takes one from, by line.
+    void JumpForms(std::vector<LineForm>& forms) const;
+
 private:
     static constexpr std::uint64_t kLongestWalk = 1024;
 
@@ -121,6 +129,11 @@ private:
     LinearForm commentsForm_;
     std::uint64_t cost_ = 0;
     std::uint64_t mostCost_ = kLongestWalk;
+    // The jumps taken: the lines of those walked one by one, and those of the
+    // summarised inner passes with the number of passes, an index into innerPasses_.
+    std::vector<std::uint32_t> jumpsTaken_;
+    std::vector<LinearForm> innerPasses_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> innerJumps_;
 
     // Per line: the walk that last passed it, and the last that found no
     // summary for the inner loop there.

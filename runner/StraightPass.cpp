@@ -35,7 +35,7 @@ bool StraightPass::Trace(std::uint32_t head, const std::int64_t* reg)
         case OpKind::J:
         case OpKind::LoopJ:
         case OpKind::JumpOut: {
-            const JumpTest test{Read(op.first), Read(op.second), false};
+            const JumpTest test{Read(op.first), Read(op.second), false, pc - 1};
             jumps_.push_back(test);
             jumps_.back().taken = value(test.left) == value(test.right);
             if (jumps_.back().taken) {

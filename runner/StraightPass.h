@@ -29,6 +29,7 @@ public:
         Affine left;
         Affine right;
         bool taken = false;
+        std::uint32_t line = 0; // its index
     };
 
     explicit StraightPass(std::span<const compiled::Op> ops) : ops_(ops) {}

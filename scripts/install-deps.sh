@@ -10,8 +10,12 @@ packages=(
   clang libclang-rt-14-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev graphviz libxml2-utils
+  # exact rationals for the step count's formula (--cost)
+  libgmp-dev
   # Qt 6 widgets with OpenGL; without recommends the OpenGL module must be named
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins
+  # the plot of the step count (--plot): Qt Charts, and Qt SVG for its SVG files
+  qt6-charts-dev qt6-svg-dev
   # the toolkit's own texts (file dialogs, standard buttons) in Japanese
   qt6-translations-l10n
   # the window's translations: lupdate, lrelease and their CMake functions

@@ -39,6 +39,8 @@ TEST_P(ValidCasesFile, GivesItsCases)
         EXPECT_EQ(cases[index].text, expected[index].text);
         EXPECT_EQ(cases[index].inputs, expected[index].inputs);
         EXPECT_EQ(cases[index].expected, expected[index].expected);
+        EXPECT_EQ(cases[index].mostSteps.has_value(), expected[index].mostSteps.has_value());
+        EXPECT_EQ(cases[index].mostSteps.value_or(-1), expected[index].mostSteps.value_or(-1));
     }
 }
 
@@ -67,8 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"MarkCrLfAndJapaneseComment",
                   "\xEF\xBB\xBF# 掛け算\r\n2 2 -> R1=4\r\n",
                   {{2, "2 2 -> R1=4", {"2", "2"}, {{1, 4}}}}},
+        ValidCase{"TwoHundredFiftySixInputs", ManyInputs(256), {{1, ManyInputs(256), TextLines(256, "1"), {{256, 1}}}}},
         ValidCase{
-            "TwoHundredFiftySixInputs", ManyInputs(256), {{1, ManyInputs(256), TextLines(256, "1"), {{256, 1}}}}}),
+            "StepBudgets",
+            "3 4 -> R1=12 steps<=60\n-> steps<=0\n5 -> steps<=170141183460469231731687303715884105727 R2=1\n",
+            {{1, "3 4 -> R1=12 steps<=60", {"3", "4"}, {{1, 12}}, 60},
+             {2, "-> steps<=0", {}, {}, 0},
+             {3, "5 -> steps<=170141183460469231731687303715884105727 R2=1", {"5"}, {{2, 1}}, kLargestStepCount}}}),
     [](const auto& test) { return test.param.name; });
 
 struct MalformedCase {
@@ -123,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"BlankAfterEquals", "3 4 -> R1= 12\n", 1, "expected R1 '' is not a whole number"},
         MalformedCase{"ExpectedValueNotANumber", "3 4 -> R1=twelve\n", 1, "expected R1 'twelve' is not a whole number"},
         MalformedCase{"ExpectedTwice", "3 4 -> R1=12 R2=4 R1=12\n", 1, "R1 is expected twice"},
+        MalformedCase{"StepBudgetTwice", "3 4 -> steps<=9 R1=12 steps<=9\n", 1, "steps<= is given twice"},
+        MalformedCase{"StepBudgetNegative", "3 4 -> steps<=-1\n", 1,
+                      "steps<= needs a whole number of 0 or more, not '-1'"},
+        MalformedCase{"StepBudgetMissing", "3 4 -> R1=12 steps<=\n", 1,
+                      "steps<= needs a whole number of 0 or more, not ''"},
+        MalformedCase{"StepBudgetOtherComparison", "3 4 -> steps<60\n", 1,
+                      "'steps<60' is not an expected register such as R1=12"},
         MalformedCase{"IllFormedUtf8", "1 -> R1=1\n# caf\xE9\n", 2, "not UTF-8 text"},
         MalformedCase{"FirstFaultWins", "1 -> R1=1\nx -> R1=1\n1 -> R0=1\n", 2, "input R1 'x' is not a whole number"}),
     [](const auto& test) { return test.param.name; });

@@ -97,6 +97,31 @@ TEST_F(CheckCommand, ReportsEveryProgramAndCaseInTheOrderGiven)
     EXPECT_EQ(result.exitCode, kExitUsage);
 }
 
+// kSum takes 4 lines per count of R(2) and its last test: 17 steps for 3 + 4.
+TEST_F(CheckCommand, StepBudgetFailsACaseLikeAWrongValueInEveryReport)
+{
+    const std::string junit = folder_.File("report.xml");
+    const std::string csv = folder_.File("table.csv");
+    const std::string program = Write("sum.urm", kSum);
+    const CommandLineResult result = Check("3 4 -> R1=7 steps<=17\n3 4 -> R1=7 steps<=16\n3 4 -> R1=8 steps<=16\n"
+                                           "0 0 -> steps<=1\n0 0 -> steps<=0\n",
+                                           {program}, {"--junit", junit, "--csv", csv});
+    EXPECT_EQ(result.exitCode, kExitSomeFailed) << result.err;
+    EXPECT_EQ(result.out,
+              program + ": case line 1: PASS\n" //
+                  + program + ": case line 2: FAIL: expected R1=7 steps<=16, got R1=7 steps=17\n" //
+                  + program + ": case line 3: FAIL: expected R1=8 steps<=16, got R1=7 steps=17\n" //
+                  + program + ": case line 4: PASS\n" //
+                  + program + ": case line 5: FAIL: expected steps<=0, got steps=1\n" //
+                  + "2 passed, 3 failed\n");
+    EXPECT_EQ(XmlLint(junit, "string(/testsuites/testsuite[1]/testcase[2]/failure/@message)"),
+              "expected R1=7 steps<=16, got R1=7 steps=17");
+    EXPECT_EQ(XmlLint(junit, "count(/testsuites/testsuite[1]/testcase/failure)"), "3");
+    EXPECT_EQ(ReadBytes(csv),
+              "program,line 1,line 2,line 3,line 4,line 5,passed,failed\r\n" + program
+                  + ",PASS,FAIL,FAIL,PASS,FAIL,2,3\r\n");
+}
+
 TEST_F(CheckCommand, ExitStatusSaysWhetherEveryCaseOfEveryProgramPassed)
 {
     const std::vector<std::string> programs = EveryKindOfProgram();

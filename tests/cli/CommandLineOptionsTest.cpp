@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--no-acceleration", "--check", "c", "a"},
                      "--no-acceleration does not go with --check"},
         RejectedCase{"JUnitWithRun", {"--run", "p", "--junit", "r.xml"}, "--junit goes with --check only"},
-        RejectedCase{"JobsWithRun", {"--jobs", "2", "--run", "p"}, "--jobs goes with --check only"},
+        RejectedCase{"JobsWithRun", {"--jobs", "2", "--run", "p"}, "--jobs goes with --check or --cost only"},
         RejectedCase{"GraphWithCsv", {"--graph", "p", "--csv", "t.csv"}, "--graph takes only the program"},
         RejectedCase{
             "JobsZero", {"--check", "c", "a", "--jobs", "0"}, "--jobs needs a whole number of 1 or more, not '0'"},
@@ -122,8 +122,42 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"LinkWithTrace", {"--link", "a", "--trace", "t"}, "--link takes only the program and -o OUT"},
         RejectedCase{"OutputWithoutFile", {"--link", "a", "-o"}, "-o needs an argument"},
         RejectedCase{"OutputWithRun", {"--run", "p", "-o", "x.urm"}, "-o goes with --link only"},
-        RejectedCase{"OutputWithCheck", {"--check", "c", "a", "-o", "x.urm"}, "-o goes with --link only"},
-        RejectedCase{"OutputWithGraph", {"-o", "x.urm", "--graph", "a"}, "--graph takes only the program"}),
+        RejectedCase{"OutputWithCheck", {"--check", "c", "a", "-o", "x.urm"}, "-o does not go with --check"},
+        RejectedCase{"OutputWithGraph", {"-o", "x.urm", "--graph", "a"}, "--graph takes only the program"},
+        RejectedCase{"ProfileWithCheck", {"--check", "c", "a", "--profile", "p"}, "--profile does not go with --check"},
+        RejectedCase{"ProfileWithoutFile", {"--run", "p", "--profile"}, "--profile needs an argument"},
+        RejectedCase{"GraphProfileToStandardOutput",
+                     {"--graph", "p", "--profile", "-"},
+                     "--graph writes the graph to standard output: --profile needs a FILE"},
+        RejectedCase{"GraphProfileWithTrace",
+                     {"--graph", "p", "--profile", "f", "--trace", "t"},
+                     "--trace does not go with --graph"},
+        RejectedCase{"GraphProfileWithBadValue", {"--graph", "p", "x", "--profile", "f"}, "'x'"},
+        RejectedCase{"VaryWithRun", {"--run", "p", "--vary", "R1=0..3"}, "--vary goes with --cost only"},
+        RejectedCase{"PlotWithCheck", {"--check", "c", "a", "--plot", "p.svg"}, "--plot does not go with --check"},
+        RejectedCase{"CostWithoutVary", {"--cost", "p", "3"}, "--cost needs one or two --vary"},
+        RejectedCase{"CostWithThreeVary",
+                     {"--cost", "p", "--vary", "R1=0..1", "--vary", "R2=0..1", "--vary", "R3=0..1"},
+                     "--cost needs one or two --vary"},
+        RejectedCase{"CostVaryingARegisterTwice",
+                     {"--cost", "p", "--vary", "R1=0..1", "--vary", "R1=2..3"},
+                     "--vary names R1 twice"},
+        RejectedCase{
+            "CostWithTrace", {"--cost", "p", "--vary", "R1=0..1", "--trace", "t"}, "--trace does not go with --cost"},
+        RejectedCase{"CostWithBadValue", {"--cost", "p", "--vary", "R1=0..1", "x"}, "'x'"},
+        RejectedCase{"VaryWithoutRange", {"--cost", "p", "--vary", "R1=5"}, "such as R1=0..1000, not 'R1=5'"},
+        RejectedCase{"VaryWithoutRegister", {"--cost", "p", "--vary", "0..5"}, "not '0..5'"},
+        RejectedCase{"VaryRegisterZero", {"--cost", "p", "--vary", "R0=0..5"}, "not 'R0=0..5'"},
+        RejectedCase{"VaryRegisterAboveTop", {"--cost", "p", "--vary", "R257=0..5"}, "not 'R257=0..5'"},
+        RejectedCase{"VaryBracketedRegister", {"--cost", "p", "--vary", "R(1)=0..5"}, "not 'R(1)=0..5'"},
+        RejectedCase{"VaryValueSetRefuses",
+                     {"--cost", "p", "--vary", "R1=0..9223372036854775609"},
+                     "not 'R1=0..9223372036854775609'"},
+        RejectedCase{"VaryBackwards", {"--cost", "p", "--vary", "R1=5..4"}, "--vary R1=5..4: the range's first value"},
+        RejectedCase{"VaryTooManyRuns",
+                     {"--cost", "p", "--vary", "R1=0..9999", "--vary", "R2=0..1000"},
+                     "--vary asks for more than 10000000 runs"},
+        RejectedCase{"CostAndRun", {"--cost", "p", "--run", "q"}, "twice"}),
     [](const auto& test) { return test.param.name; });
 
 struct AcceptedCheckCase {
@@ -162,6 +196,64 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--check", "c", "-3", "--", "-odd.urm", "--help"},
                           {"c", {"-3", "-odd.urm", "--help"}}}),
     [](const auto& test) { return test.param.name; });
+
+struct AcceptedCostCase {
+    std::string name;
+    Args args;
+    CostRequest expected;
+};
+
+class AcceptedCostArguments : public ::testing::TestWithParam<AcceptedCostCase> {};
+
+TEST_P(AcceptedCostArguments, GiveTheCostRequest)
+{
+    const AcceptedCostCase& test = GetParam();
+    const auto parsed = ParseCommandLine(test.args, Language::English);
+    ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed)) << std::get<UsageError>(parsed).message;
+    const CommandLineOptions& options = std::get<CommandLineOptions>(parsed);
+    EXPECT_EQ(options.action, CommandLineOptions::Action::Cost);
+    EXPECT_EQ(options.cost.programPath, test.expected.programPath);
+    EXPECT_EQ(options.cost.values, test.expected.values);
+    EXPECT_EQ(options.cost.varied, test.expected.varied);
+    EXPECT_EQ(options.cost.maxLines, test.expected.maxLines);
+    EXPECT_EQ(options.cost.jobs, test.expected.jobs);
+    EXPECT_EQ(options.cost.plotPath, test.expected.plotPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, AcceptedCostArguments,
+    ::testing::Values(AcceptedCostCase{"OneRange", {"--cost", "p", "--vary", "R1=0..1000"}, {"p", {}, {{1, 0, 1000}}}},
+                      AcceptedCostCase{"TwoRangesValuesAndOptions",
+                                       {"--vary=R2=-5..$10", "--cost", "p", "3", "--vary", "R256=7..7", "-4",
+                                        "--max-steps", "99", "--jobs", "1", "--plot", "c.svg"},
+                                       {"p", {"3", "-4"}, {{2, -5, 16}, {256, 7, 7}}, 99, 1, "c.svg"}},
+                      AcceptedCostCase{"RangesAtTheLimitsSetTakes",
+                                       {"--cost", "p", "--vary", "R1=-9223372036854775608..-9223372036854775600"},
+                                       {"p", {}, {{1, -9223372036854775807 + 199, -9223372036854775807 + 207}}}},
+                      AcceptedCostCase{"TenMillionRuns",
+                                       {"--cost", "p", "--vary", "R1=1..10000", "--vary", "R2=1..1000"},
+                                       {"p", {}, {{1, 1, 10000}, {2, 1, 1000}}}}),
+    [](const auto& test) { return test.param.name; });
+
+// --profile with --run; with --graph it asks for the run whose counts are drawn.
+TEST(CommandLineOptions, ProfileTakesAFileForRunAndGraph)
+{
+    const auto run = ParseCommandLine(Args{"--run", "p", "3", "--profile", "-"}, Language::English);
+    ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(run)) << std::get<UsageError>(run).message;
+    EXPECT_EQ(std::get<CommandLineOptions>(run).run.profilePath, "-");
+    EXPECT_EQ(std::get<CommandLineOptions>(run).run.values, TextLines{"3"});
+
+    const auto graph = ParseCommandLine(
+        Args{"--graph", "p", "3", "4", "--profile=c.tsv", "--max-steps", "50", "--no-acceleration"}, Language::English);
+    ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(graph)) << std::get<UsageError>(graph).message;
+    const CommandLineOptions& options = std::get<CommandLineOptions>(graph);
+    EXPECT_EQ(options.action, CommandLineOptions::Action::Graph);
+    EXPECT_EQ(options.run.programPath, "p");
+    EXPECT_EQ(options.run.profilePath, "c.tsv");
+    EXPECT_EQ(options.run.values, (TextLines{"3", "4"}));
+    EXPECT_EQ(options.run.maxLines, 50);
+    EXPECT_EQ(options.run.acceleration, LoopAcceleration::Off);
+}
 
 TEST(CommandLineOptions, GraphNamesTheProgram)
 {

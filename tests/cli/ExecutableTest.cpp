@@ -121,6 +121,44 @@ TEST(Executable, GraphIsAPictureForGraphviz)
     EXPECT_EQ(WEXITSTATUS(parsed), 0) << ReadBytes(complaintsPath);
 }
 
+// A graph with counts is a picture for Graphviz too.
+TEST(Executable, GraphWithCountsIsAPictureForGraphviz)
+{
+    const TemporaryProgramFile program(kSampleProgramFile);
+    const TemporaryFolder folder;
+    const ProcessResult graph
+        = RunExecutable("--graph '" + program.Path() + "' 3 --profile '" + folder.File("counts.tsv") + "'");
+    ASSERT_EQ(graph.exitCode, kExitEnded) << graph.err;
+    WriteBytes(folder.File("program.dot"), graph.out);
+    const int status = std::system(("dot -Tsvg '" + folder.File("program.dot") + "' >'" + folder.File("program.svg")
+                                    + "' 2>'" + folder.File("complaints") + "'")
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadBytes(folder.File("complaints"));
+    EXPECT_NE(ReadBytes(folder.File("program.svg")).find("executions: 3"), std::string::npos);
+}
+
+// --cost --plot: the program draws it off-screen, with no display, when it is
+// built with its window.
+TEST(Executable, CostDrawsItsPlotWhereItCan)
+{
+    const TemporaryProgramFile program("Z(3)\nJ(3,1,0)\nS(3)\nS(2)\nJ(1,1,2)\n");
+    const TemporaryFolder folder;
+    const std::string plot = folder.File("cost.svg");
+    const ProcessResult result = RunExecutable("--cost '" + program.Path() + "' --vary R1=0..20 --plot '" + plot + "'",
+                                               "LC_ALL=C.UTF-8 DISPLAY= WAYLAND_DISPLAY=");
+#ifdef TESSIVAR_WITH_PLOT
+    ASSERT_EQ(result.exitCode, kExitEnded) << result.err;
+    EXPECT_EQ(result.err, "steps = 4*R1 + 2\n");
+    const int parsed = std::system(("xmllint --noout '" + plot + "'").c_str());
+    EXPECT_TRUE(WIFEXITED(parsed) && WEXITSTATUS(parsed) == 0);
+    EXPECT_NE(ReadBytes(plot).find("steps = 4*R1 + 2"), std::string::npos);
+#else
+    EXPECT_EQ(result.exitCode, kExitUsage);
+    EXPECT_EQ(result.err, "tessivar: this build draws no plots\n");
+#endif
+}
+
 // The executable takes its language from the locale, LC_ALL first, then
 // LC_MESSAGES, then LANG: a failing step, a file that cannot be read and a
 // wrong option each come out wholly in it.

@@ -8,6 +8,7 @@
 #include "Linker.h"
 #include "Machine.h"
 #include "ProgramFile.h"
+#include "RunnerComparison.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,36 @@ TEST_P(ExampleTest, GivesTheResultsOfItsTable)
                     << "R(" << expected.number << ")";
         }
     }
+}
+
+// Rows whose runs are longer take seconds line by line: the shorter ones
+// already take every path of the program.
+constexpr StepCount kLongestComparedRun = 100'000;
+
+// Each line's runs and jumps with loops summarised are those of the machine's
+// steps, for the whole run and for budgets that stop it early: in its first
+// lines, mid-way and one line short.
+TEST_P(ExampleTest, CountsEachLineAsItsStepsDo)
+{
+    const TextLines program = ReadExample(GetParam());
+    bool compared = false;
+    for (const Row& row : ReadTable(GetParam())) {
+        SCOPED_TRACE(row.text);
+        const test::RunInput input{program, row.registers};
+        const test::RunSnapshot stepped = test::RunStepByStep(input, kLongestComparedRun);
+        if (stepped.stop == RunOutcome::Stop::LineBudget && !row.forever) {
+            continue;
+        }
+        const StepCount whole = stepped.executedLines;
+        for (const StepCount budget : {StepCount{1}, StepCount{7}, whole / 3, whole / 2 + 1, whole - 1, whole}) {
+            test::ExpectSameRun(input, budget);
+        }
+        if (!row.forever) {
+            test::ExpectSameRun(input, std::nullopt);
+        }
+        compared = true;
+    }
+    EXPECT_TRUE(compared) << "every row runs longer than " << DecimalText(kLongestComparedRun) << " lines";
 }
 
 // A header of comment lines names its input and result registers and an

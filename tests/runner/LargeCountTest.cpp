@@ -1,4 +1,5 @@
 #include "RunnerComparison.h"
+#include "TeachingPrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tessivar::test {
 namespace {
@@ -51,6 +53,49 @@ TEST(LargeCounts, StepCountsAndBudgetsPastSixtyThreeBits)
         EXPECT_EQ(run.stop, c.stop);
         EXPECT_EQ(run.stepCount, c.steps);
         EXPECT_EQ(run.executedLines, c.steps);
+    }
+}
+
+struct LineCountCase {
+    std::string name;
+    RunInput input;
+    std::optional<StepCount> budget;
+    std::vector<StepCount> runs; // per line
+    std::vector<StepCount> jumps;
+};
+
+// Counts per line past 2^64, worked out by hand: a line run 10^30 times, and
+// an inner loop of b passes, its counter reset for each of a outer passes,
+// with a = b = 10^12: its lines run a·b = 10^24 times.
+TEST(LargeCounts, LineCountsPastSixtyFourBits)
+{
+    const StepCount tenTo30 = *ParseStepCount("1000000000000000000000000000000");
+    constexpr StepCount a = 1'000'000'000'000;
+    constexpr StepCount ab = a * a;
+    const TextLines nested{"J(3,1,7)", "S(3)", "Z(4)", "J(4,2,1)", "S(4)", "J(1,1,4)"};
+    const LineCountCase cases[] = {
+        {"a loop of one line", {{"J(1,1,1)"}, {}}, tenTo30, {tenTo30}, {tenTo30}},
+        {"a loop of one line and a line never reached",
+         {{"J(1,1,1)", "S(1)"}, {}},
+         tenTo30,
+         {tenTo30, 0},
+         {tenTo30, 0}},
+        {"a nested loop of 10^12 by 10^12 passes",
+         {nested, {"1000000000000", "1000000000000"}},
+         std::nullopt,
+         {a + 1, a, a, ab + a, ab, ab},
+         {1, 0, 0, a, 0, ab}},
+    };
+    for (const LineCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunSnapshot run = RunCompiled(c.input, c.budget, LoopAcceleration::On, Counting::On);
+        ASSERT_TRUE(run.counts);
+        ASSERT_EQ(run.counts->LineCount(), c.runs.size());
+        for (std::size_t line = 0; line < c.runs.size(); ++line) {
+            EXPECT_EQ(run.counts->Runs(line), c.runs[line]) << "line " << line + 1;
+            EXPECT_EQ(run.counts->Jumps(line), c.jumps[line]) << "line " << line + 1;
+        }
+        EXPECT_EQ(run.counts->TotalRuns(), run.executedLines);
     }
 }
 

@@ -72,6 +72,20 @@ std::string Describe(const RunInput& input, std::optional<StepCount> maxLines)
     return text.str();
 }
 
+// The first line whose counts differ, if any.
+void ExpectSameCounts(const LineCounts& actual, const LineCounts& expected)
+{
+    ASSERT_EQ(actual.LineCount(), expected.LineCount());
+    for (std::size_t line = 0; line < expected.LineCount(); ++line) {
+        if (actual.Runs(line) != expected.Runs(line) || actual.Jumps(line) != expected.Jumps(line)) {
+            ADD_FAILURE() << "line " << line + 1 << ": runs " << DecimalText(actual.Runs(line)) << ", jumps "
+                          << DecimalText(actual.Jumps(line)) << "; expected runs " << DecimalText(expected.Runs(line))
+                          << ", jumps " << DecimalText(expected.Jumps(line));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void ExpectSameSnapshot(const RunSnapshot& actual, const RunSnapshot& expected)
@@ -84,12 +98,16 @@ void ExpectSameSnapshot(const RunSnapshot& actual, const RunSnapshot& expected)
     EXPECT_EQ(actual.panel, expected.panel);
     EXPECT_EQ(actual.errorKind, expected.errorKind);
     EXPECT_EQ(actual.errorMessage, expected.errorMessage);
+    if (actual.counts && expected.counts) {
+        ExpectSameCounts(*actual.counts, *expected.counts);
+    }
 }
 
 RunSnapshot RunStepByStep(const RunInput& input, std::optional<StepCount> maxLines)
 {
     RunSnapshot snapshot;
     Machine machine = SetMachine(input, snapshot.panel);
+    LineCounts& counts = snapshot.counts.emplace(machine.program.size());
     for (;;) {
         if (!machine.CanContinue()) {
             snapshot.stop = RunOutcome::Stop::Ended;
@@ -106,17 +124,24 @@ RunSnapshot RunStepByStep(const RunInput& input, std::optional<StepCount> maxLin
             break;
         }
         ++snapshot.executedLines;
+        counts.AddStep(static_cast<std::size_t>(step.effect.executedPC), step.effect.jumpTaken);
         UpdateRegisterPanel(snapshot.panel, step.effect);
     }
     TakeState(machine, snapshot);
     return snapshot;
 }
 
-RunSnapshot RunCompiled(const RunInput& input, std::optional<StepCount> maxLines, LoopAcceleration acceleration)
+RunSnapshot RunCompiled(const RunInput& input, std::optional<StepCount> maxLines, LoopAcceleration acceleration,
+                        Counting counting)
 {
     RunSnapshot snapshot;
     Machine machine = SetMachine(input, snapshot.panel);
-    const RunOutcome run = CompiledProgram(machine.program, acceleration).Run(machine, RunLimits{.maxLines = maxLines});
+    if (counting == Counting::On) {
+        snapshot.counts.emplace(machine.program.size());
+    }
+    const RunOutcome run
+        = CompiledProgram(machine.program, acceleration)
+              .Run(machine, RunLimits{.maxLines = maxLines, .counts = snapshot.counts ? &*snapshot.counts : nullptr});
     UpdateRegisterPanel(snapshot.panel, run, machine.registers);
     snapshot.stop = run.stop;
     snapshot.executedLines = run.executedLines;
@@ -131,8 +156,11 @@ void ExpectSameRun(const RunInput& input, std::optional<StepCount> maxLines)
     SCOPED_TRACE(Describe(input, maxLines));
     const RunSnapshot expected = RunStepByStep(input, maxLines);
     for (const LoopAcceleration acceleration : {LoopAcceleration::On, LoopAcceleration::Off}) {
-        SCOPED_TRACE(acceleration == LoopAcceleration::On ? "accelerated" : "not accelerated");
-        ExpectSameSnapshot(RunCompiled(input, maxLines, acceleration), expected);
+        for (const Counting counting : {Counting::Off, Counting::On}) {
+            SCOPED_TRACE(acceleration == LoopAcceleration::On ? "accelerated" : "not accelerated");
+            SCOPED_TRACE(counting == Counting::On ? "counting lines" : "not counting lines");
+            ExpectSameSnapshot(RunCompiled(input, maxLines, acceleration, counting), expected);
+        }
     }
 }
 
