@@ -1,6 +1,7 @@
 // Cases files: whatever the text, the parser either names a line that exists
-// or gives cases that Set loads and that name each register once; written
-// out again in plain form, the cases read back the same.
+// or gives cases that Set loads and that name each register once, expecting a
+// register or a step budget; written out again in plain form, the cases read
+// back the same.
 
 #include "CheckCases.h"
 #include "FuzzCheck.h"
@@ -25,7 +26,7 @@ void CheckLoadable(const CheckCase& checkCase)
     Machine machine;
     TextLines registers = checkCase.inputs;
     Check(!machine.Set(registers, {}).error);
-    Check(!checkCase.expected.empty());
+    Check(!checkCase.expected.empty() || checkCase.mostSteps.has_value());
     std::vector<int> named;
     for (const ExpectedRegister& expected : checkCase.expected) {
         Check(IsRegisterNumber(expected.registerNumber));
@@ -45,6 +46,9 @@ std::string PlainText(const std::vector<CheckCase>& cases)
         text += "->";
         for (const ExpectedRegister& expected : checkCase.expected) {
             text += " R" + std::to_string(expected.registerNumber) + "=" + CanonicalRegisterText(expected.value);
+        }
+        if (checkCase.mostSteps) {
+            text += " steps<=" + DecimalText(*checkCase.mostSteps);
         }
         text += "\n";
     }
@@ -72,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(reread.size() == cases.size());
     for (std::size_t index = 0; index < cases.size(); ++index) {
         Check(reread[index].expected == cases[index].expected);
+        Check(reread[index].mostSteps == cases[index].mostSteps);
         Check(std::ranges::equal(reread[index].inputs, cases[index].inputs, {}, RegisterLineValue, RegisterLineValue));
     }
     return 0;
