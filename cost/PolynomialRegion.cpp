@@ -31,7 +31,9 @@ public:
             bad_[place] = run.end != CostRun::End::Halted;
             alongSecond[place] = AsNumber<Number>(run.steps);
         }
-        const int mostSecond = table_.Varied().size() > 1 ? order : 0;
+        // Differences along the second register of an order as high as its
+        // count of values have no places left.
+        const int mostSecond = table_.Varied().size() > 1 ? std::min(order, static_cast<int>(columns_) - 1) : 0;
         for (int second = 0; second <= mostSecond; ++second) {
             if (second > 0) {
                 DifferenceAlongSecond(alongSecond, columns_ - static_cast<std::size_t>(second));

@@ -160,6 +160,9 @@ TEST(StepFormula, HoldsUpToDegreeSixFromTheStartThatCoversMostRuns)
          "steps: no polynomial of degree <= 6 fits; from R1 = 15 to 30 the steps grow 30 times"},
         {"too few values at all", Synthetic({{1, 0, 12}}, [](StepCount x, StepCount) { return x; }),
          "steps: too few values for a polynomial of degree <= 6 (at least 14 of each varied register)"},
+        {"too few values of the second, fewer than the differences' order",
+         Synthetic({{1, 0, 40}, {2, 0, 5}}, [](StepCount x, StepCount y) { return x * y; }),
+         "steps: too few values for a polynomial of degree <= 6 (at least 14 of each varied register)"},
         {"steps past 2^119", Synthetic(one, [](StepCount x, StepCount) { return (StepCount{1} << 120) + x; }),
          "steps = R1 + 1329227995784915872903807060280344576"},
     };
