@@ -403,6 +403,10 @@
         <translation>Save As</translation>
     </message>
     <message>
+        <source>組み立て</source>
+        <translation>Link Program</translation>
+    </message>
+    <message>
         <source>デバッグ</source>
         <translation>Debug</translation>
     </message>
@@ -429,6 +433,13 @@
     <message>
         <source>すべてのブレークポイントを解除</source>
         <translation>Clear All Breakpoints</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::ui::ProgramAssembly</name>
+    <message>
+        <source>%1（組み立て済み）</source>
+        <translation>%1 (linked)</translation>
     </message>
 </context>
 <context>

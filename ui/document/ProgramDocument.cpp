@@ -32,7 +32,12 @@ constexpr qint64 kReadAtOnceBytes = 256 * 1024;
 
 ProgramDocument::ProgramDocument(QPlainTextEdit& editor, PathLabel& pathLabel, QWidget& window,
                                  std::unique_ptr<FileChooser> chooser)
-    : QObject(&window), editor_(editor), pathLabel_(pathLabel), window_(window), chooser_(std::move(chooser))
+    : QObject(&window),
+      editor_(editor),
+      pathLabel_(pathLabel),
+      window_(window),
+      chooser_(std::move(chooser)),
+      unsavedName_(kNoFileName)
 {
     connect(editor_.document(), &QTextDocument::contentsChanged, this, &ProgramDocument::ShowFile);
     pathLabel_.setText(kNoFileName);
@@ -153,6 +158,23 @@ void ProgramDocument::OpenExample(const Example& example)
     emit ExampleInputChosen(example.registers);
 }
 
+void ProgramDocument::OpenUnsaved(const QString& name, const TextLines& lines)
+{
+    if (!MayReplaceProgram())
+        return;
+    Replace(std::nullopt);
+    unsavedName_ = name;
+    pathLabel_.setText(name);
+    savedText_.clear();
+    SetEditorLines(editor_, lines);
+    ShowFile();
+}
+
+QString ProgramDocument::Name() const
+{
+    return path_ ? QFileInfo(*path_).fileName() : unsavedName_;
+}
+
 void ProgramDocument::Save()
 {
     if (!path_) {
@@ -205,6 +227,7 @@ void ProgramDocument::Replace(std::optional<QString> path)
         opening_->Stop();
     emit ProgramReplaced();
     path_ = std::move(path);
+    unsavedName_ = kNoFileName;
     pathLabel_.setText(path_.value_or(kNoFileName));
 }
 
@@ -265,8 +288,7 @@ void ProgramDocument::ShowFile()
 // application's, marked while the program has unsaved changes.
 void ProgramDocument::ShowTitle(bool changed)
 {
-    window_.setWindowTitle(QFileInfo(path_.value_or(kNoFileName)).fileName() + QStringLiteral("[*] — ")
-                           + QString::fromUtf8(kApplicationTitle));
+    window_.setWindowTitle(Name() + QStringLiteral("[*] — ") + QString::fromUtf8(kApplicationTitle));
     window_.setWindowModified(changed);
 }
 

@@ -54,6 +54,15 @@ public:
     void OpenRecentFile(const QString& path);
     // An example comes in as a new program without a file.
     void OpenExample(const Example& example);
+    // `lines` come in as a program without a file, named `name` until saved,
+    // and unsaved: closing asks first, Save asks for a file name.
+    void OpenUnsaved(const QString& name, const TextLines& lines);
+
+    // The file the program was opened from or saved to; none for a new program.
+    const std::optional<QString>& Path() const { return path_; }
+    // The program's name as the title shows it: its file's name, or the name
+    // a program without a file has.
+    QString Name() const;
 
     // Unsaved work is never dropped without a question: true when the program
     // may be replaced (nothing changed, saved now, or the user lets it go).
@@ -87,6 +96,8 @@ private:
     std::unique_ptr<FileChooser> chooser_;
     // The file Save writes to; none for a program never saved or opened.
     std::optional<QString> path_;
+    // The name of a program without a file.
+    QString unsavedName_;
     // Every save writes in the encoding of the last file opened; a program
     // never opened is saved as plain UTF-8.
     TextEncoding encoding_ = TextEncoding::Utf8Unmarked;

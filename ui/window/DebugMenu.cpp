@@ -1,8 +1,11 @@
 // The Debug menu: the run and step buttons under the usual debugger keys,
 // breakpoints in the program editor, and the current line there. Nothing of
-// it changes what Set, steps and runs do when it is not used.
+// it changes what Set, steps and runs do when it is not used. "組み立て" links
+// the program into a new window.
 #include "MainWindow.h"
 
+#include "ProgramAssembly.h"
+#include "ProgramDocument.h"
 #include "Shortcuts.h"
 
 #include <QAction>
@@ -38,6 +41,8 @@ void MainWindow::CreateDebugMenu()
     debugMenu->addSeparator();
     toggleBreakpointAction = AddDebugAction(*debugMenu, Command::ToggleBreakpoint);
     clearBreakpointsAction = debugMenu->addAction(QString());
+    debugMenu->addSeparator();
+    linkAction = AddDebugAction(*debugMenu, Command::LinkProgram);
 }
 
 // Once the run controller exists: most of the menu's actions are its own.
@@ -51,6 +56,9 @@ void MainWindow::BindDebugMenu()
             [this] { run_->RunAtFullSpeed(programEditor->textCursor().blockNumber()); });
     connect(toggleBreakpointAction, &QAction::triggered, &session_->Debug(), &Debugger::ToggleBreakpointAtCaret);
     connect(clearBreakpointsAction, &QAction::triggered, &session_->Debug(), &Debugger::ClearBreakpoints);
+    auto* assembly = new ProgramAssembly(*document_, *programEditor, *this);
+    connect(linkAction, &QAction::triggered, assembly, &ProgramAssembly::Assemble);
+    connect(assembly, &ProgramAssembly::Assembled, this, &MainWindow::OpenAssembled);
     UpdateDebugActions();
 }
 
@@ -70,6 +78,17 @@ void MainWindow::StepBack()
 {
     if (CanStepBack())
         session_->StepBack();
+}
+
+// A window of its own, which goes when it is closed; the registers come
+// along, so that Set runs the linked program on the same input.
+void MainWindow::OpenAssembled(const QString& name, const TextLines& lines)
+{
+    auto* window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->document_->OpenUnsaved(name, lines);
+    window->registerEditor->setPlainText(registerEditor->toPlainText());
+    window->show();
 }
 
 } // namespace tessivar::ui

@@ -96,6 +96,8 @@ public:
     QAction* runToCaretAction = nullptr;
     QAction* toggleBreakpointAction = nullptr;
     QAction* clearBreakpointsAction = nullptr;
+    // "組み立て": the program linked, in a new window.
+    QAction* linkAction = nullptr;
 
     // The Help menu, last.
     HelpMenu* helpMenu = nullptr;
@@ -164,6 +166,7 @@ private:
     void UpdateDebugActions();
     bool CanStepBack() const;
     void StepBack();
+    void OpenAssembled(const QString& name, const TextLines& lines);
 
     // The parts, each owning its state. The scene outlives the session that
     // shows the machine in it, and a run at full speed records into the

@@ -65,6 +65,7 @@ void MainWindow::ShowMenuTexts()
     runToCaretAction->setText(tr("カーソル行まで実行"));
     toggleBreakpointAction->setText(tr("ブレークポイントの切り替え"));
     clearBreakpointsAction->setText(tr("すべてのブレークポイントを解除"));
+    linkAction->setText(tr("組み立て"));
 }
 
 } // namespace tessivar::ui

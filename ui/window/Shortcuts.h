@@ -14,6 +14,7 @@ enum class Command {
     OpenProgram,
     SaveProgram,
     SaveProgramAs,
+    LinkProgram,
     RunOrStop,
     Step,
     StepBack,

@@ -1,0 +1,149 @@
+#include "ShownForm.h"
+
+#include "MessageBoxWatcher.h"
+#include "PathLabel.h"
+#include "TemporaryFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessivar::ui::test {
+namespace {
+
+using tessivar::test::TemporaryFolder;
+using tessivar::test::WriteBytes;
+
+// The windows 組み立て opened, each closed and gone when the test ends.
+std::vector<MainWindow*> OtherWindows(const MainWindow& form)
+{
+    std::vector<MainWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<MainWindow*>(widget); window != nullptr && window != &form)
+            windows.push_back(window);
+    return windows;
+}
+
+class ProgramAssembly : public ShownForm {
+protected:
+    void SetUp() override
+    {
+        ShownForm::SetUp();
+        QTest::mouseClick(form.closeExplanationButton, Qt::LeftButton);
+    }
+
+    void TearDown() override
+    {
+        for (MainWindow* window : OtherWindows(form))
+            delete window;
+    }
+
+    QString Write(const char* name, const std::string& text) const
+    {
+        WriteBytes(folder.File(name), text);
+        return QString::fromStdString(folder.File(name));
+    }
+
+    TemporaryFolder folder;
+};
+
+// x to the y by calls of the example multiplication, which the linker finds
+// among the examples, the folder of the program holding no such file.
+constexpr const char* kPower = "/ べき乗\n"
+                               "Z(3)\nS(3)\nZ(4)\nJ(4,2,9)\n"
+                               "/@call multiplication 3 1 -> 3\n"
+                               "S(4)\nJ(1,1,5)\nT(3,1)\n";
+
+// The linked program comes in a window of its own, named after the source,
+// unsaved, and it runs to x^y from the registers of the source; the source
+// window keeps its text, its file and whether it has unsaved changes.
+TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
+{
+    const struct {
+        const char* edit; // typed at the end of the source before linking
+        bool sourceChanged;
+    } cases[] = {{"", false}, {"/ edited", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        form.OpenProgramFile(Write("power.urm", kPower));
+        form.programEditor->moveCursor(QTextCursor::End);
+        form.programEditor->insertPlainText(QString::fromUtf8(c.edit));
+        form.registerEditor->setPlainText(QStringLiteral("2\n5"));
+        const QString sourceText = form.programEditor->toPlainText();
+
+        form.linkAction->trigger();
+
+        EXPECT_EQ(form.programEditor->toPlainText(), sourceText);
+        EXPECT_EQ(form.pathLabel->text(), QString::fromStdString(folder.File("power.urm")));
+        EXPECT_EQ(form.isWindowModified(), c.sourceChanged);
+        const std::vector<MainWindow*> opened = OtherWindows(form);
+        ASSERT_EQ(opened.size(), 1U);
+        MainWindow& linked = *opened.front();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&linked));
+        EXPECT_TRUE(linked.testAttribute(Qt::WA_DeleteOnClose));
+        EXPECT_EQ(linked.pathLabel->text(), QStringLiteral("power（組み立て済み）"));
+        EXPECT_TRUE(linked.windowTitle().startsWith(QStringLiteral("power（組み立て済み）")));
+        EXPECT_TRUE(linked.isWindowModified()) << "the linked program is not saved anywhere";
+        const QStringList lines = linked.programEditor->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_FALSE(std::ranges::any_of(lines, [](const QString& line) {
+            return line.startsWith(QStringLiteral("/@"));
+        })) << linked.programEditor->toPlainText().toStdString();
+        EXPECT_EQ(linked.registerEditor->toPlainText(), QStringLiteral("2\n5"));
+
+        // At the top speed Set and every step complete inside their click.
+        linked.speedSlider->SetValue(linked.speedSlider->Max());
+        linked.setButton->click();
+        linked.runToEndAction->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !linked.MachineState().CanContinue(); }, 20000));
+        EXPECT_EQ(linked.MachineState().registers[0], 32);
+        delete &linked;
+    }
+}
+
+// A directive that cannot be linked is named by its file and line, with the
+// directives that led to it, in the error box; no window opens.
+TEST_F(ProgramAssembly, AFailingDirectiveIsShownAndOpensNothing)
+{
+    Write("inner.urm", "/@call nowhere 1 -> 1\n");
+    const QString outer = Write("outer.urm", "Z(2)\n/@call inner 1 -> 2\n");
+    const struct {
+        QString path; // none: typed into a new program
+        const char* text;
+        std::vector<QString> said;
+    } cases[] = {
+        {{}, "Z(1)\n/@call nowhere 1 -> 1\n", {QStringLiteral("New.urm:2:"), QStringLiteral("'nowhere'")}},
+        {{}, "/@cal x\n", {QStringLiteral("New.urm:1:"), QStringLiteral("'/@cal'")}},
+        {outer,
+         nullptr,
+         {QString::fromStdString(folder.File("inner.urm")) + QStringLiteral(":1:"), QStringLiteral("'nowhere'"),
+          QStringLiteral("呼び出し元: ") + outer + QStringLiteral(":2")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said.front().toStdString());
+        {
+            MessageBoxWatcher discard(QStringLiteral("保存しない"));
+            if (c.path.isEmpty()) {
+                form.newAction->trigger();
+                form.programEditor->setPlainText(QString::fromUtf8(c.text));
+            } else {
+                form.OpenProgramFile(c.path);
+            }
+        }
+        MessageBoxWatcher boxes;
+        form.linkAction->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Seen().empty(); }));
+        for (const QString& part : c.said)
+            EXPECT_TRUE(boxes.Seen().front().text.contains(part)) << boxes.Seen().front().text.toStdString();
+        EXPECT_TRUE(OtherWindows(form).empty());
+    }
+}
+
+} // namespace
+} // namespace tessivar::ui::test
