@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>DirectiveExplanation</name>
+    <message>
+        <source>/@%1 のプログラム: %2</source>
+        <translation>/@%1 of the program(s) %2</translation>
+    </message>
+    <message>
+        <source>引数: %1</source>
+        <translation>Arguments: %1</translation>
+    </message>
+    <message>
+        <source>結果: R(%1)</source>
+        <translation>Result: R(%1)</translation>
+    </message>
+    <message>
+        <source>追加される行: %1</source>
+        <translation>Lines added: %1</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>足し算</source>

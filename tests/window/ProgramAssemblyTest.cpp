@@ -1,7 +1,9 @@
 #include "ShownForm.h"
 
+#include "BlockClassification.h"
 #include "MessageBoxWatcher.h"
 #include "PathLabel.h"
+#include "ProgramEditor.h"
 #include "TemporaryFolder.h"
 
 #include <QAction>
@@ -9,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -142,6 +147,40 @@ TEST_F(ProgramAssembly, AFailingDirectiveIsShownAndOpensNothing)
         for (const QString& part : c.said)
             EXPECT_TRUE(boxes.Seen().front().text.contains(part)) << boxes.Seen().front().text.toStdString();
         EXPECT_TRUE(OtherWindows(form).empty());
+    }
+}
+
+// A directive line is a kind of its own, in a colour no comment has, and its
+// tooltip says what it becomes or why it cannot be linked.
+TEST_F(ProgramAssembly, DirectiveLinesAreMarkedAndExplained)
+{
+    form.OpenProgramFile(Write("calls.urm", "/ calls\n/@call multiplication 3 1 -> 3\n/@call nowhere 1 -> 1\n"));
+    auto& editor = *qobject_cast<ProgramEditor*>(form.programEditor);
+    const QTextBlock comment = editor.document()->findBlockByNumber(0);
+    EXPECT_FALSE(IsDirectiveBlock(comment));
+    const auto colour
+        = [](const QTextBlock& block) { return block.layout()->formats().front().format.foreground().color(); };
+    const struct {
+        int line;
+        std::vector<QString> said;
+    } cases[] = {
+        {1,
+         {QStringLiteral("03-multiplication.urm"), QStringLiteral("引数: R(3), R(1)"), QStringLiteral("結果: R(3)"),
+          QStringLiteral("追加される行: ")}},
+        {2, {QStringLiteral("calls.urm:3:"), QStringLiteral("'nowhere'")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QTextBlock block = editor.document()->findBlockByNumber(c.line);
+        EXPECT_TRUE(IsDirectiveBlock(block));
+        EXPECT_NE(colour(block), colour(comment));
+        const auto lines = editor.VisibleLines();
+        const auto shown = std::ranges::find(lines, block, &ProgramEditor::VisibleLine::block);
+        ASSERT_NE(shown, lines.end());
+        const int y = (shown->top + shown->bottom) / 2;
+        editor.ShowLineToolTip(y, editor.mapToGlobal(QPoint(10, y)), editor.viewport());
+        for (const QString& part : c.said)
+            EXPECT_TRUE(QToolTip::text().contains(part)) << QToolTip::text().toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "BlockClassification.h"
 
+#include "Directive.h"
 #include "LineDescription.h"
 #include "MessageText.h"
 
@@ -22,6 +23,11 @@ std::optional<LineClassification> ClassifyBlock(const QTextBlock& block)
     if (block.blockNumber() >= lineCount)
         return std::nullopt;
     return ClassifyLine(block.text().toStdString(), block.blockNumber(), lineCount);
+}
+
+bool IsDirectiveBlock(const QTextBlock& block)
+{
+    return IsDirectiveLine(block.text().toStdString());
 }
 
 QString DescribeBlock(const QTextBlock& block)

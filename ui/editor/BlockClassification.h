@@ -19,6 +19,10 @@ std::int32_t ProgramLineCount(const QTextDocument& document);
 // none for the empty last line, which Set drops.
 std::optional<LineClassification> ClassifyBlock(const QTextBlock& block);
 
+// A directive line: a comment to the machine, another program's place to the
+// linker.
+bool IsDirectiveBlock(const QTextBlock& block);
+
 // What the machine will do with the line, in Japanese; empty for the empty
 // last line.
 QString DescribeBlock(const QTextBlock& block);

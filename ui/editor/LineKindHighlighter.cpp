@@ -28,6 +28,9 @@ QColor KindColour(InstructionKind kind)
     return {0xB4, 0x23, 0x18};
 }
 
+// Teal: a comment to the machine that the linker reads.
+const QColor kDirectiveColour(0x00, 0x6D, 0x77);
+
 // Red where the line will not do what it says, orange where a jump goes
 // somewhere the line does not say.
 QColor FaultColour(LineFault fault)
@@ -53,7 +56,7 @@ void LineKindHighlighter::highlightBlock(const QString& text)
     if (!line)
         return;
     QTextCharFormat format;
-    format.setForeground(KindColour(line->kind));
+    format.setForeground(IsDirectiveBlock(currentBlock()) ? kDirectiveColour : KindColour(line->kind));
     setFormat(0, static_cast<int>(text.size()), format);
     for (const FaultMark& mark : line->faults) {
         QTextCharFormat marked = format;

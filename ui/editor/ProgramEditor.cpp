@@ -98,7 +98,9 @@ void ProgramEditor::ShowLineToolTip(int y, const QPoint& globalPos, QWidget* ove
     const std::vector<VisibleLine> lines = VisibleLines();
     const auto line
         = std::find_if(lines.begin(), lines.end(), [y](const VisibleLine& l) { return y >= l.top && y < l.bottom; });
-    const QString text = line == lines.end() ? QString() : DescribeBlock(line->block);
+    const QString text = line == lines.end()                 ? QString()
+        : IsDirectiveBlock(line->block) && explainDirective_ ? explainDirective_(line->block)
+                                                             : DescribeBlock(line->block);
     if (text.isEmpty())
         QToolTip::hideText();
     else

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     // `line` is 1-based; beyond either end it is the first or the last line.
     void GoToLine(int line);
 
+    // What a directive line becomes, asked for when its tooltip shows: the
+    // answer reads the files the directive names.
+    using DirectiveExplainer = std::function<QString(const QTextBlock&)>;
+    void SetDirectiveExplainer(DirectiveExplainer explainer) { explainDirective_ = std::move(explainer); }
+
     // The tooltip for the line at viewport height `y`, shown at `globalPos`.
     void ShowLineToolTip(int y, const QPoint& globalPos, QWidget* over);
 
@@ -64,6 +70,7 @@ private:
     LineNumberArea* lineNumbers_;
     QAction* jumpToTarget_;
     QAction* goToLine_;
+    DirectiveExplainer explainDirective_;
 };
 
 } // namespace tessivar::ui

@@ -4,8 +4,10 @@
 // the program into a new window.
 #include "MainWindow.h"
 
+#include "DirectiveExplanation.h"
 #include "ProgramAssembly.h"
 #include "ProgramDocument.h"
+#include "ProgramEditor.h"
 #include "Shortcuts.h"
 
 #include <QAction>
@@ -59,6 +61,9 @@ void MainWindow::BindDebugMenu()
     auto* assembly = new ProgramAssembly(*document_, *programEditor, *this);
     connect(linkAction, &QAction::triggered, assembly, &ProgramAssembly::Assemble);
     connect(assembly, &ProgramAssembly::Assembled, this, &MainWindow::OpenAssembled);
+    qobject_cast<ProgramEditor*>(programEditor)->SetDirectiveExplainer([this](const QTextBlock& block) {
+        return ExplainDirective(*document_, *programEditor, block.blockNumber());
+    });
     UpdateDebugActions();
 }
 
