@@ -3,6 +3,7 @@
 #include "BlockClassification.h"
 #include "LineKindHighlighter.h"
 #include "LineNumberArea.h"
+#include "LineRunsText.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace tessivar::ui {
 
@@ -93,12 +95,32 @@ void ProgramEditor::GoToLine(int line)
     setFocus(Qt::ShortcutFocusReason);
 }
 
+void ProgramEditor::ShowLineRuns(std::vector<StepCount> runs)
+{
+    if (runs == lineRuns_)
+        return;
+    lineRuns_ = std::move(runs);
+    FitMargin();
+}
+
+StepCount ProgramEditor::MostRuns() const
+{
+    return lineRuns_.empty() ? 0 : *std::max_element(lineRuns_.begin(), lineRuns_.end());
+}
+
+StepCount ProgramEditor::AllRuns() const
+{
+    return std::accumulate(lineRuns_.begin(), lineRuns_.end(), StepCount{0});
+}
+
 void ProgramEditor::ShowLineToolTip(int y, const QPoint& globalPos, QWidget* over)
 {
     const std::vector<VisibleLine> lines = VisibleLines();
     const auto line
         = std::find_if(lines.begin(), lines.end(), [y](const VisibleLine& l) { return y >= l.top && y < l.bottom; });
-    const QString text = line == lines.end() ? QString() : DescribeBlock(line->block);
+    QString text = line == lines.end() ? QString() : DescribeBlock(line->block);
+    if (line != lines.end() && static_cast<std::size_t>(line->block.blockNumber()) < lineRuns_.size())
+        text = AppendRunsText(text, lineRuns_[static_cast<std::size_t>(line->block.blockNumber())], AllRuns());
     if (text.isEmpty())
         QToolTip::hideText();
     else
@@ -157,7 +179,8 @@ void ProgramEditor::contextMenuEvent(QContextMenuEvent* event)
 
 void ProgramEditor::FitMargin()
 {
-    const int width = LineNumberArea::WidthFor(QFontMetrics(font()), blockCount());
+    const int width = LineNumberArea::WidthFor(QFontMetrics(font()), blockCount(),
+                                               lineRuns_.empty() ? std::nullopt : std::optional(MostRuns()));
     setViewportMargins(width, 0, 0, 0);
     const QRect contents = contentsRect();
     lineNumbers_->setGeometry(contents.left(), contents.top(), width, contents.height());

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "StepCount.h"
+
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,13 @@ public:
     // `line` is 1-based; beyond either end it is the first or the last line.
     void GoToLine(int line);
 
+    // How often each line ran, shown in the margin: nothing shown when empty.
+    void ShowLineRuns(std::vector<StepCount> runs);
+    const std::vector<StepCount>& LineRuns() const { return lineRuns_; }
+    // The most runs of any line, and of all lines together.
+    StepCount MostRuns() const;
+    StepCount AllRuns() const;
+
     // The tooltip for the line at viewport height `y`, shown at `globalPos`.
     void ShowLineToolTip(int y, const QPoint& globalPos, QWidget* over);
 
@@ -64,6 +73,7 @@ private:
     LineNumberArea* lineNumbers_;
     QAction* jumpToTarget_;
     QAction* goToLine_;
+    std::vector<StepCount> lineRuns_;
 };
 
 } // namespace tessivar::ui
