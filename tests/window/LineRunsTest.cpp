@@ -6,7 +6,9 @@
 #include "ProgramEditor.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QStringList>
+#include <QToolTip>
 
 #include <optional>
 #include <vector>
@@ -124,6 +126,26 @@ TEST_F(LineRuns, FullSpeedRunsCountAsTheRunner)
         EXPECT_EQ(Shown(), expected);
     }
     form.clearBreakpointsAction->trigger();
+}
+
+// A line's tooltip gives its share of the steps, which leave the comment line
+// out.
+TEST_F(LineRuns, TheTooltipSaysTheShareOfAllSteps)
+{
+    SetProgram(kFactors, kMultiplication);
+    form.runToEndAction->trigger();
+    ASSERT_TRUE(RunEnds());
+    const int line = 3; // J(5,1,8), the inner loop's test
+    const StepCount runs = RunnerRuns(kMultiplication, std::nullopt)[line];
+    const double share = static_cast<double>(runs) * 100.0 / static_cast<double>(form.MachineState().stepCount);
+
+    QPlainTextEdit& editor = *form.programEditor;
+    const QPoint at = editor.cursorRect(QTextCursor(editor.document()->findBlockByNumber(line))).center();
+    QHelpEvent help(QEvent::ToolTip, at, editor.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(editor.viewport(), &help);
+    EXPECT_TRUE(QToolTip::text().endsWith(
+        QStringLiteral("実行回数: %1（全体の %2%）").arg(static_cast<long long>(runs)).arg(share, 0, 'f', 1)))
+        << QToolTip::text().toStdString();
 }
 
 // Set starts the counts afresh; an edit since Set hides them until the text

@@ -1,5 +1,5 @@
 // The count a program line's tooltip adds: exact past 2^64, its share of all
-// runs, and nothing lost of the line's own description.
+// steps, and nothing lost of the line's own description.
 #include "LineRunsText.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ TEST(LineRunsText, SaysTheCountAndItsShare)
         const char* name;
         QString description;
         StepCount runs;
-        StepCount allRuns;
+        StepCount steps;
         QString expected;
     };
     const Case cases[] = {
@@ -27,7 +27,7 @@ TEST(LineRunsText, SaysTheCountAndItsShare)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AppendRunsText(c.description, c.runs, c.allRuns), c.expected);
+        EXPECT_EQ(AppendRunsText(c.description, c.runs, c.steps), c.expected);
     }
 }
 

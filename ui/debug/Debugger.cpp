@@ -103,7 +103,7 @@ void Debugger::ShowCurrentLine()
     const bool showsRunningProgram = machine_.CanContinue() && !programEditedSinceSet_;
     marks_.ShowCurrentLine(showsRunningProgram ? std::optional<std::int64_t>(machine_.pc) : std::nullopt);
     if (auto* editor = qobject_cast<ProgramEditor*>(&programEditor_))
-        editor->ShowLineRuns(programEditedSinceSet_ ? std::vector<StepCount>() : LineRuns(counts_));
+        editor->ShowLineRuns(programEditedSinceSet_ ? std::vector<StepCount>() : LineRuns(counts_), machine_.stepCount);
     emit RemarkChanged(programEditedSinceSet_ ? tr("（セット後に変更）") : QString());
 }
 

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <numeric>
 
 namespace tessivar::ui {
 
@@ -95,8 +94,9 @@ void ProgramEditor::GoToLine(int line)
     setFocus(Qt::ShortcutFocusReason);
 }
 
-void ProgramEditor::ShowLineRuns(std::vector<StepCount> runs)
+void ProgramEditor::ShowLineRuns(std::vector<StepCount> runs, StepCount steps)
 {
+    steps_ = steps;
     if (runs == lineRuns_)
         return;
     lineRuns_ = std::move(runs);
@@ -108,11 +108,6 @@ StepCount ProgramEditor::MostRuns() const
     return lineRuns_.empty() ? 0 : *std::max_element(lineRuns_.begin(), lineRuns_.end());
 }
 
-StepCount ProgramEditor::AllRuns() const
-{
-    return std::accumulate(lineRuns_.begin(), lineRuns_.end(), StepCount{0});
-}
-
 void ProgramEditor::ShowLineToolTip(int y, const QPoint& globalPos, QWidget* over)
 {
     const std::vector<VisibleLine> lines = VisibleLines();
@@ -120,7 +115,7 @@ void ProgramEditor::ShowLineToolTip(int y, const QPoint& globalPos, QWidget* ove
         = std::find_if(lines.begin(), lines.end(), [y](const VisibleLine& l) { return y >= l.top && y < l.bottom; });
     QString text = line == lines.end() ? QString() : DescribeBlock(line->block);
     if (line != lines.end() && static_cast<std::size_t>(line->block.blockNumber()) < lineRuns_.size())
-        text = AppendRunsText(text, lineRuns_[static_cast<std::size_t>(line->block.blockNumber())], AllRuns());
+        text = AppendRunsText(text, lineRuns_[static_cast<std::size_t>(line->block.blockNumber())], steps_);
     if (text.isEmpty())
         QToolTip::hideText();
     else

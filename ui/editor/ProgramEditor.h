@@ -46,12 +46,12 @@ public:
     // `line` is 1-based; beyond either end it is the first or the last line.
     void GoToLine(int line);
 
-    // How often each line ran, shown in the margin: nothing shown when empty.
-    void ShowLineRuns(std::vector<StepCount> runs);
+    // How often each line ran in a run of `steps` steps, shown in the
+    // margin: nothing shown when empty.
+    void ShowLineRuns(std::vector<StepCount> runs, StepCount steps);
     const std::vector<StepCount>& LineRuns() const { return lineRuns_; }
-    // The most runs of any line, and of all lines together.
+    // The most runs of any line.
     StepCount MostRuns() const;
-    StepCount AllRuns() const;
 
     // The tooltip for the line at viewport height `y`, shown at `globalPos`.
     void ShowLineToolTip(int y, const QPoint& globalPos, QWidget* over);
@@ -74,6 +74,7 @@ private:
     QAction* jumpToTarget_;
     QAction* goToLine_;
     std::vector<StepCount> lineRuns_;
+    StepCount steps_ = 0;
 };
 
 } // namespace tessivar::ui
