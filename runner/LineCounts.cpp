@@ -9,6 +9,14 @@ StepCount LineCounts::TotalRuns() const
     return std::accumulate(runs_.begin(), runs_.end(), StepCount{0});
 }
 
+void LineCounts::Add(const LineCounts& run)
+{
+    for (std::size_t line = 0; line < runs_.size(); ++line) {
+        runs_[line] += run.runs_[line];
+        jumps_[line] += run.jumps_[line];
+    }
+}
+
 void LineCounts::AddStep(std::size_t line, bool jumpTaken)
 {
     ++runs_[line];

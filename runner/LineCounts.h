@@ -24,6 +24,9 @@ public:
     // All lines' runs together: the lines executed, comments included.
     StepCount TotalRuns() const;
 
+    // The counts of a run on from where these end; of the same program.
+    void Add(const LineCounts& run);
+
     // One line carried out by a step of the machine.
     void AddStep(std::size_t line, bool jumpTaken);
 

@@ -148,6 +148,13 @@
     </message>
 </context>
 <context>
+    <name>LineRuns</name>
+    <message>
+        <source>実行回数: %1（全体の %2%）</source>
+        <translation>Runs: %1 (%2% of all)</translation>
+    </message>
+</context>
+<context>
     <name>tessivar</name>
     <message>
         <source>J(%1,%2): R(%1) = R(%2) なら行 %3 へジャンプ</source>

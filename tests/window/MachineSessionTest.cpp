@@ -106,7 +106,8 @@ TEST_F(Session, AFailedSetSaysWhyAndForgetsTheHistory)
 TEST_F(Session, TakesOverWhatARunAtFullSpeedLeft)
 {
     Set("1\n2\n3", "S(1)");
-    FastRunResult result{.machine = session.State(), .outcome = {}};
+    FastRunResult result{.machine = session.State(), .outcome = {}, .counts = LineCounts(1)};
+    result.counts.AddStep(0, false);
     result.machine.registers[0] = 10;
     result.machine.registers[2] = 30;
     result.machine.pc = 1;
@@ -119,6 +120,7 @@ TEST_F(Session, TakesOverWhatARunAtFullSpeedLeft)
     EXPECT_EQ(RegisterLine(3), "3");
     EXPECT_EQ(session.State().registers[2], 30);
     EXPECT_EQ(session.Status(), ProgramStatus::Ended);
+    EXPECT_EQ(session.Debug().Counts(), result.counts);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Debugger.h"
 
 #include "EditorLines.h"
+#include "ProgramEditor.h"
+#include "RunRecount.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -8,6 +10,18 @@
 #include <variant>
 
 namespace tessivar::ui {
+
+namespace {
+
+std::vector<StepCount> LineRuns(const LineCounts& counts)
+{
+    std::vector<StepCount> runs(counts.LineCount());
+    for (std::size_t line = 0; line < runs.size(); ++line)
+        runs[line] = counts.Runs(line);
+    return runs;
+}
+
+} // namespace
 
 Debugger::Debugger(QPlainTextEdit& programEditor, const Machine& machine, QObject* parent)
     : QObject(parent), programEditor_(programEditor), machine_(machine), marks_(programEditor)
@@ -24,6 +38,12 @@ Debugger::~Debugger() = default;
 void Debugger::RecordStep(const InstructionEffect& effect)
 {
     history_.Record(UndoRecord::Of(effect));
+    counts_.AddStep(static_cast<std::size_t>(effect.executedPC), effect.jumpTaken);
+}
+
+void Debugger::AddRunCounts(const LineCounts& run)
+{
+    counts_.Add(run);
 }
 
 std::optional<std::vector<int>> Debugger::StepBack(Machine& machine)
@@ -32,6 +52,9 @@ std::optional<std::vector<int>> Debugger::StepBack(Machine& machine)
     if (!entry)
         return std::nullopt;
     Undo(machine, *entry);
+    // After a long run that no summary shortens, the counts are let go
+    // rather than the window held.
+    counts_ = RecountRun(atSet_, machine).value_or(LineCounts());
     emit Changed();
     std::vector<int> restored;
     if (const auto* line = std::get_if<UndoRecord>(&*entry); line && line->writtenRegister != 0)
@@ -45,6 +68,7 @@ std::optional<std::vector<int>> Debugger::StepBack(Machine& machine)
 void Debugger::ForgetHistory()
 {
     history_.Clear();
+    counts_ = LineCounts();
     emit Changed();
 }
 
@@ -52,6 +76,8 @@ void Debugger::RememberProgramAtSet()
 {
     programAtSet_ = programEditor_.toPlainText();
     programEditedSinceSet_ = false;
+    atSet_ = machine_;
+    counts_ = LineCounts(machine_.program.size());
 }
 
 void Debugger::ProgramReplaced()
@@ -78,6 +104,8 @@ void Debugger::ShowCurrentLine()
 {
     const bool showsRunningProgram = machine_.CanContinue() && !programEditedSinceSet_;
     marks_.ShowCurrentLine(showsRunningProgram ? std::optional<std::int64_t>(machine_.pc) : std::nullopt);
+    if (auto* editor = qobject_cast<ProgramEditor*>(&programEditor_))
+        editor->ShowLineRuns(programEditedSinceSet_ ? std::vector<StepCount>() : LineRuns(counts_), machine_.stepCount);
     emit RemarkChanged(programEditedSinceSet_ ? tr("（セット後に変更）") : QString());
 }
 

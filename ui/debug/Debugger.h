@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineCounts.h"
 #include "Machine.h"
 #include "ProgramEditorMarks.h"
 #include "StepHistory.h"
@@ -16,7 +17,7 @@ class QPlainTextEdit;
 namespace tessivar::ui {
 
 // What debugging a program keeps: every line executed since Set (for step
-// back), the breakpoints, the current line in the program editor, and
+// back) and how often each line ran, the breakpoints, the current line in the program editor, and
 // whether the editor still holds the program that was set. Nothing of it
 // changes what Set, steps and runs do when it is not used.
 class Debugger : public QObject {
@@ -30,6 +31,9 @@ public:
     StepHistory& History() { return history_; }
     void RecordStep(const InstructionEffect& effect);
     bool HasHistory() const { return !history_.Empty(); }
+    // How often each line ran since Set.
+    const LineCounts& Counts() const { return counts_; }
+    void AddRunCounts(const LineCounts& run);
     // Undoes the newest line or leap on `machine`: the registers it restored,
     // or nothing when there was none.
     std::optional<std::vector<int>> StepBack(Machine& machine);
@@ -48,8 +52,9 @@ public:
     void ClearBreakpoints();
 
     // While a program is set, the editor shows the line at PC, the next to
-    // run: none once it has ended, and none once the editor no longer holds
-    // the program that runs, which the remark then says.
+    // run (none once it has ended), and each line's count: none of them once
+    // the editor no longer holds the program that runs, which the remark
+    // then says.
     void ShowCurrentLine();
 
 signals:
@@ -65,6 +70,10 @@ private:
     const Machine& machine_;
     ProgramEditorMarks marks_;
     StepHistory history_;
+    LineCounts counts_;
+    // The machine right after the last Set that succeeded: step back counts
+    // the lines again from there.
+    Machine atSet_;
     // The program editor's text at the last Set, and whether it differs now.
     QString programAtSet_;
     bool programEditedSinceSet_ = false;

@@ -3,6 +3,7 @@
 #include "BlockClassification.h"
 #include "LineKindHighlighter.h"
 #include "LineNumberArea.h"
+#include "LineRunsText.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -93,14 +94,30 @@ void ProgramEditor::GoToLine(int line)
     setFocus(Qt::ShortcutFocusReason);
 }
 
+void ProgramEditor::ShowLineRuns(std::vector<StepCount> runs, StepCount steps)
+{
+    steps_ = steps;
+    if (runs == lineRuns_)
+        return;
+    lineRuns_ = std::move(runs);
+    FitMargin();
+}
+
+StepCount ProgramEditor::MostRuns() const
+{
+    return lineRuns_.empty() ? 0 : *std::max_element(lineRuns_.begin(), lineRuns_.end());
+}
+
 void ProgramEditor::ShowLineToolTip(int y, const QPoint& globalPos, QWidget* over)
 {
     const std::vector<VisibleLine> lines = VisibleLines();
     const auto line
         = std::find_if(lines.begin(), lines.end(), [y](const VisibleLine& l) { return y >= l.top && y < l.bottom; });
-    const QString text = line == lines.end()                 ? QString()
+    QString text = line == lines.end()                       ? QString()
         : IsDirectiveBlock(line->block) && explainDirective_ ? explainDirective_(line->block)
                                                              : DescribeBlock(line->block);
+    if (line != lines.end() && static_cast<std::size_t>(line->block.blockNumber()) < lineRuns_.size())
+        text = AppendRunsText(text, lineRuns_[static_cast<std::size_t>(line->block.blockNumber())], steps_);
     if (text.isEmpty())
         QToolTip::hideText();
     else
@@ -159,7 +176,8 @@ void ProgramEditor::contextMenuEvent(QContextMenuEvent* event)
 
 void ProgramEditor::FitMargin()
 {
-    const int width = LineNumberArea::WidthFor(QFontMetrics(font()), blockCount());
+    const int width = LineNumberArea::WidthFor(QFontMetrics(font()), blockCount(),
+                                               lineRuns_.empty() ? std::nullopt : std::optional(MostRuns()));
     setViewportMargins(width, 0, 0, 0);
     const QRect contents = contentsRect();
     lineNumbers_->setGeometry(contents.left(), contents.top(), width, contents.height());

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "StepCount.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,6 +51,12 @@ public:
     // answer reads the files the directive names.
     using DirectiveExplainer = std::function<QString(const QTextBlock&)>;
     void SetDirectiveExplainer(DirectiveExplainer explainer) { explainDirective_ = std::move(explainer); }
+    // How often each line ran in a run of `steps` steps, shown in the
+    // margin: nothing shown when empty.
+    void ShowLineRuns(std::vector<StepCount> runs, StepCount steps);
+    const std::vector<StepCount>& LineRuns() const { return lineRuns_; }
+    // The most runs of any line.
+    StepCount MostRuns() const;
 
     // The tooltip for the line at viewport height `y`, shown at `globalPos`.
     void ShowLineToolTip(int y, const QPoint& globalPos, QWidget* over);
@@ -71,6 +79,8 @@ private:
     QAction* jumpToTarget_;
     QAction* goToLine_;
     DirectiveExplainer explainDirective_;
+    std::vector<StepCount> lineRuns_;
+    StepCount steps_ = 0;
 };
 
 } // namespace tessivar::ui

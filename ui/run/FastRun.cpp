@@ -60,15 +60,17 @@ void FastRun::Run(Machine machine, std::vector<std::int64_t> stopLines, StepHist
                                    const std::lock_guard lock(mutex_);
                                    stepSoFar_ = step;
                                }};
+    LineCounts counts(machine.program.size());
     RunOutcome outcome = program.Run(machine,
                                      RunLimits{.maxLines = std::nullopt,
                                                .stopLines = std::move(stopLines),
                                                .cancel = &cancel_,
                                                .progress = &progress,
-                                               .history = &history});
+                                               .history = &history,
+                                               .counts = &counts});
     {
         const std::lock_guard lock(mutex_);
-        result_ = FastRunResult{std::move(machine), std::move(outcome)};
+        result_ = FastRunResult{std::move(machine), std::move(outcome), std::move(counts)};
     }
     QMetaObject::invokeMethod(
         &mailbox_, [this, generation] { Finish(generation); }, Qt::QueuedConnection);

@@ -17,10 +17,11 @@
 
 namespace tessivar::ui {
 
-// What a run at full speed left behind.
+// What a run at full speed left behind, and how often it ran each line.
 struct FastRunResult {
     Machine machine;
     RunOutcome outcome;
+    LineCounts counts;
 };
 
 // Runs the machine at full speed on a thread of its own, so that the window

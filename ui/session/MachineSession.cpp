@@ -147,6 +147,7 @@ void MachineSession::ShowFullSpeedResult(const FastRunResult& result)
     machine_.registers = result.machine.registers;
     machine_.pc = result.machine.pc;
     machine_.stepCount = result.machine.stepCount;
+    debugger_.AddRunCounts(result.counts);
     std::vector<int> changed;
     for (int number = 1; number <= kRegisterCount; ++number)
         if (result.outcome.written[static_cast<std::size_t>(number - 1)])
