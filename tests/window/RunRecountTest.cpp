@@ -71,7 +71,8 @@ TEST(RunRecount, ARunOnAddsUpToOneRun)
 // up, and the counts are let go, rather than hold the window.
 TEST(RunRecount, GivesUpPastItsDeadline)
 {
-    const Machine atSet = SetMachine(teaching::kClassMultiplication, {"1000", "1000"});
+    // Rings of copies that no summary covers: the recount goes line by line.
+    const Machine atSet = SetMachine(teaching::kThreeRings, teaching::ThreeRingsRegisters("100000"));
     Machine now = atSet;
     const LineCounts counted = CountedRun(now, 1'000'000);
     EXPECT_EQ(RecountRun(atSet, now), counted);
