@@ -158,7 +158,8 @@ UndoRecord UndoRecord::Of(const InstructionEffect& effect)
     return {.executedPC = effect.executedPC,
             .oldValue = effect.oldValue,
             .writtenRegister = WritesRegister(effect.kind) ? effect.targetRegister : 0,
-            .countedAsStep = effect.kind != InstructionKind::Comment};
+            .countedAsStep = effect.kind != InstructionKind::Comment,
+            .jumpTaken = effect.jumpTaken};
 }
 
 void Machine::Undo(const UndoRecord& step)

@@ -53,6 +53,7 @@ struct UndoRecord {
     std::int64_t oldValue = 0; // of the written register
     int writtenRegister = 0; // 1-based; 0: none
     bool countedAsStep = true; // every line but a comment
+    bool jumpTaken = false; // a J line whose registers were equal, as its effect says
 
     static UndoRecord Of(const InstructionEffect& effect);
 };

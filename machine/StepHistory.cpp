@@ -121,7 +121,8 @@ void StepHistory::WriteLine(std::uint64_t line, const UndoRecord& step)
     ring_[line & (ring_.size() - 1)] = {.oldValue = step.oldValue,
                                         .executedPC = static_cast<std::uint32_t>(step.executedPC),
                                         .writtenRegister = static_cast<std::int16_t>(step.writtenRegister),
-                                        .countedAsStep = step.countedAsStep};
+                                        .countedAsStep = step.countedAsStep,
+                                        .jumpTaken = step.jumpTaken};
 }
 
 UndoRecord StepHistory::ReadLine(std::uint64_t line) const
@@ -130,7 +131,8 @@ UndoRecord StepHistory::ReadLine(std::uint64_t line) const
     return {.executedPC = kept.executedPC,
             .oldValue = kept.oldValue,
             .writtenRegister = kept.writtenRegister,
-            .countedAsStep = kept.countedAsStep};
+            .countedAsStep = kept.countedAsStep,
+            .jumpTaken = kept.jumpTaken};
 }
 
 bool StepHistory::RingHoldsNewestLine() const

@@ -80,6 +80,7 @@ private:
         std::uint32_t executedPC;
         std::int16_t writtenRegister;
         bool countedAsStep;
+        bool jumpTaken;
     };
     // Lines from..to-1 whose records the ring holds.
     struct Span {

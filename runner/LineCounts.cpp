@@ -23,6 +23,12 @@ void LineCounts::AddStep(std::size_t line, bool jumpTaken)
     jumps_[line] += jumpTaken ? 1 : 0;
 }
 
+void LineCounts::RemoveStep(std::size_t line, bool jumpTaken)
+{
+    --runs_[line];
+    jumps_[line] -= jumpTaken ? 1 : 0;
+}
+
 void LineCounts::AddRun(std::span<const compiled::Op> ops, std::span<const StepCount> jumps, std::size_t start,
                         std::int64_t end)
 {

@@ -27,8 +27,9 @@ public:
     // The counts of a run on from where these end; of the same program.
     void Add(const LineCounts& run);
 
-    // One line carried out by a step of the machine.
+    // One line carried out by a step of the machine, and that step undone.
     void AddStep(std::size_t line, bool jumpTaken);
+    void RemoveStep(std::size_t line, bool jumpTaken);
 
     // Adds the counts of a run over the lines `ops` (the last of them one past
     // the program) from line index `start` to index `end`, which it did not

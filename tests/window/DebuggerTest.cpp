@@ -1,6 +1,9 @@
 // The debugger on its own: a program editor and a machine, no window.
 #include "Debugger.h"
 
+#include "CompiledProgram.h"
+#include "TeachingPrograms.h"
+
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -104,6 +107,87 @@ TEST_F(DebuggerPart, AnotherProgramTakesTheBreakpointsAndHistory)
     EXPECT_FALSE(debugger.HasBreakpoints());
     EXPECT_FALSE(debugger.HasHistory());
     EXPECT_GE(changed.count(), 1);
+}
+
+// The lines' counts after a long run that no summary shortens: step back
+// takes its lines away one by one, with no run again from Set.
+class DebuggerCounts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TextLines registers = teaching::ThreeRingsRegisters("100000");
+        machine.Set(registers, teaching::kThreeRings);
+        debugger.RememberProgramAtSet();
+    }
+
+    // A run at full speed as the window makes it: its history and counts.
+    void RunLines(StepCount lines)
+    {
+        LineCounts counts(machine.program.size());
+        CompiledProgram(machine.program)
+            .Run(machine, RunLimits{.maxLines = lines, .history = &debugger.History(), .counts = &counts});
+        debugger.AddRunCounts(counts);
+    }
+    // What one run from Set counts for `lines`.
+    LineCounts RunnerCounts(StepCount lines) const
+    {
+        Machine fresh;
+        TextLines registers = teaching::ThreeRingsRegisters("100000");
+        fresh.Set(registers, teaching::kThreeRings);
+        LineCounts counts(fresh.program.size());
+        CompiledProgram(fresh.program).Run(fresh, RunLimits{.maxLines = lines, .counts = &counts});
+        return counts;
+    }
+    // As if a loop had then run twice at once.
+    void RecordLoopAppliedAtOnce()
+    {
+        const std::int64_t before = machine.registers[6];
+        machine.registers[6] += 2;
+        machine.stepCount += 2;
+        debugger.History().RecordLeap(
+            LeapUndo{.headPC = machine.pc, .steps = 2, .oldValues = {{.registerNumber = 7, .value = before}}},
+            machine.registers);
+    }
+
+    QPlainTextEdit programEditor;
+    Machine machine;
+    Debugger debugger{programEditor, machine};
+};
+
+TEST_F(DebuggerCounts, StepBackTakesAwayTheLinesItUndoes)
+{
+    // No time to count again from Set: the counts must follow without.
+    debugger.LetRecountTake(std::chrono::milliseconds(0));
+    RunLines(1'000'000);
+    ASSERT_EQ(debugger.Counts(), RunnerCounts(1'000'000));
+    for (int back = 1; back <= 45; ++back)
+        ASSERT_TRUE(debugger.StepBack(machine));
+    EXPECT_EQ(debugger.Counts(), RunnerCounts(1'000'000 - 45));
+    const StepOutcome outcome = machine.ExecuteStep();
+    ASSERT_FALSE(outcome.error);
+    debugger.RecordStep(outcome.effect);
+    EXPECT_EQ(debugger.Counts(), RunnerCounts(1'000'000 - 44));
+}
+
+// Past its deadline the recount lets the counts go: what runs or is undone
+// after that adds nothing to counts no longer known, until the next Set.
+TEST_F(DebuggerCounts, CountsLetGoStayUnknownUntilSet)
+{
+    RunLines(1'000'000);
+    RecordLoopAppliedAtOnce();
+    debugger.LetRecountTake(std::chrono::milliseconds(0));
+    ASSERT_TRUE(debugger.StepBack(machine));
+    EXPECT_EQ(debugger.Counts(), std::nullopt);
+
+    ASSERT_TRUE(debugger.StepBack(machine));
+    const StepOutcome outcome = machine.ExecuteStep();
+    ASSERT_FALSE(outcome.error);
+    debugger.RecordStep(outcome.effect);
+    RunLines(1000);
+    EXPECT_EQ(debugger.Counts(), std::nullopt);
+
+    debugger.RememberProgramAtSet();
+    EXPECT_EQ(debugger.Counts(), LineCounts(machine.program.size()));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "EditorLines.h"
 #include "ProgramEditor.h"
-#include "RunRecount.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -38,12 +37,14 @@ Debugger::~Debugger() = default;
 void Debugger::RecordStep(const InstructionEffect& effect)
 {
     history_.Record(UndoRecord::Of(effect));
-    counts_.AddStep(static_cast<std::size_t>(effect.executedPC), effect.jumpTaken);
+    if (counts_)
+        counts_->AddStep(static_cast<std::size_t>(effect.executedPC), effect.jumpTaken);
 }
 
 void Debugger::AddRunCounts(const LineCounts& run)
 {
-    counts_.Add(run);
+    if (counts_)
+        counts_->Add(run);
 }
 
 std::optional<std::vector<int>> Debugger::StepBack(Machine& machine)
@@ -52,23 +53,30 @@ std::optional<std::vector<int>> Debugger::StepBack(Machine& machine)
     if (!entry)
         return std::nullopt;
     Undo(machine, *entry);
-    // After a long run that no summary shortens, the counts are let go
-    // rather than the window held.
-    counts_ = RecountRun(atSet_, machine).value_or(LineCounts());
-    emit Changed();
     std::vector<int> restored;
-    if (const auto* line = std::get_if<UndoRecord>(&*entry); line && line->writtenRegister != 0)
-        restored.push_back(line->writtenRegister);
-    if (const auto* leap = std::get_if<LeapUndo>(&*entry))
-        for (const RegisterValue& old : leap->oldValues)
+    if (const auto* line = std::get_if<UndoRecord>(&*entry)) {
+        if (counts_)
+            counts_->RemoveStep(static_cast<std::size_t>(line->executedPC), line->jumpTaken);
+        if (line->writtenRegister != 0)
+            restored.push_back(line->writtenRegister);
+    } else {
+        const auto& leap = std::get<LeapUndo>(*entry);
+        // A loop applied at once leaves no lines to take away: the run is
+        // counted again, and where no summary shortens it, the counts are let
+        // go rather than the window held.
+        if (counts_)
+            counts_ = RecountRun(atSet_, machine, longestRecount_);
+        for (const RegisterValue& old : leap.oldValues)
             restored.push_back(old.registerNumber);
+    }
+    emit Changed();
     return restored;
 }
 
 void Debugger::ForgetHistory()
 {
     history_.Clear();
-    counts_ = LineCounts();
+    counts_.reset();
     emit Changed();
 }
 
@@ -105,7 +113,8 @@ void Debugger::ShowCurrentLine()
     const bool showsRunningProgram = machine_.CanContinue() && !programEditedSinceSet_;
     marks_.ShowCurrentLine(showsRunningProgram ? std::optional<std::int64_t>(machine_.pc) : std::nullopt);
     if (auto* editor = qobject_cast<ProgramEditor*>(&programEditor_))
-        editor->ShowLineRuns(programEditedSinceSet_ ? std::vector<StepCount>() : LineRuns(counts_), machine_.stepCount);
+        editor->ShowLineRuns(programEditedSinceSet_ || !counts_ ? std::vector<StepCount>() : LineRuns(*counts_),
+                             machine_.stepCount);
     emit RemarkChanged(programEditedSinceSet_ ? tr("（セット後に変更）") : QString());
 }
 

@@ -3,11 +3,13 @@
 #include "LineCounts.h"
 #include "Machine.h"
 #include "ProgramEditorMarks.h"
+#include "RunRecount.h"
 #include "StepHistory.h"
 
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,9 +33,12 @@ public:
     StepHistory& History() { return history_; }
     void RecordStep(const InstructionEffect& effect);
     bool HasHistory() const { return !history_.Empty(); }
-    // How often each line ran since Set.
-    const LineCounts& Counts() const { return counts_; }
+    // How often each line ran since Set; nothing once they are not known.
+    const std::optional<LineCounts>& Counts() const { return counts_; }
     void AddRunCounts(const LineCounts& run);
+    // How long step back over a loop applied at once may count the run
+    // again before it lets the counts go.
+    void LetRecountTake(std::chrono::milliseconds within) { longestRecount_ = within; }
     // Undoes the newest line or leap on `machine`: the registers it restored,
     // or nothing when there was none.
     std::optional<std::vector<int>> StepBack(Machine& machine);
@@ -70,7 +75,8 @@ private:
     const Machine& machine_;
     ProgramEditorMarks marks_;
     StepHistory history_;
-    LineCounts counts_;
+    std::optional<LineCounts> counts_;
+    std::chrono::milliseconds longestRecount_ = kLongestRecount;
     // The machine right after the last Set that succeeded: step back counts
     // the lines again from there.
     Machine atSet_;
