@@ -23,7 +23,28 @@ bool PassCondition::Holds(Wide value) const
     return false;
 }
 
-PassWalk::PassWalk(std::span<const Op> ops) : ops_(ops), inner_(ops), visited_(ops.size()), unsummarised_(ops.size())
+namespace {
+
+// Per line, the lowest line a path from it can ever come to: only the jumps
+// back at or after it lead lower, and from where they lead, the jumps back
+// after that place too.
+std::vector<std::uint32_t> LowestReach(std::span<const Op> ops)
+{
+    std::vector<std::uint32_t> lowestTarget(ops.size() + 1, UINT32_MAX);
+    for (std::size_t line = ops.size(); line-- > 0;) {
+        const bool jumpsBack = ops[line].kind == OpKind::LoopJ;
+        lowestTarget[line] = std::min(lowestTarget[line + 1], jumpsBack ? ops[line].target : UINT32_MAX);
+    }
+    std::vector<std::uint32_t> lowest(ops.size());
+    for (std::uint32_t line = 0; line < ops.size(); ++line)
+        lowest[line] = lowestTarget[line] >= line ? line : lowest[lowestTarget[line]];
+    return lowest;
+}
+
+} // namespace
+
+PassWalk::PassWalk(std::span<const Op> ops)
+    : ops_(ops), inner_(ops), lowestReach_(LowestReach(ops)), visited_(ops.size()), unsummarised_(ops.size())
 {}
 
 bool PassWalk::Walk(std::uint32_t head, const std::int64_t* reg, WalkPlan plan)
@@ -48,7 +69,9 @@ bool PassWalk::Resume(std::uint64_t mostCost)
 bool PassWalk::Follow()
 {
     for (;;) {
-        if (cost_ >= mostCost_) {
+        // A path that can no longer come back to the head is no pass: the
+        // loop's way out is not followed through the lines after it.
+        if (cost_ >= mostCost_ || lowestReach_[pc_] > head_) {
             return false;
         }
         visited_[pc_] = walk_;

@@ -135,6 +135,7 @@ private:
     std::vector<LinearForm> innerPasses_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> innerJumps_;
 
+    std::vector<std::uint32_t> lowestReach_; // per line, the lowest line reachable from it
     // Per line: the walk that last passed it, and the last that found no
     // summary for the inner loop there.
     std::vector<std::uint32_t> visited_;
