@@ -136,6 +136,31 @@ std::optional<Machine> SetMachine(const RunRequest& request, const TextLines& pr
     return machine;
 }
 
+namespace {
+
+// The program a run reads, as written, and the machine Set with it.
+struct SetProgram {
+    TextLines lines;
+    TextLines panel;
+    Machine machine;
+};
+
+std::optional<SetProgram> ReadAndSet(const RunRequest& request, Language language, std::ostream& err)
+{
+    std::optional<TextLines> lines = ReadProgramToRun(request.programPath, request.exampleFolders, language, err);
+    if (!lines) {
+        return std::nullopt;
+    }
+    TextLines panel;
+    std::optional<Machine> machine = SetMachine(request, *lines, panel, language, err);
+    if (!machine) {
+        return std::nullopt;
+    }
+    return SetProgram{.lines = std::move(*lines), .panel = std::move(panel), .machine = std::move(*machine)};
+}
+
+} // namespace
+
 // "Step:" is the counter's own label, in every language.
 void PrintSummary(const Machine& machine, const RunOutcome& run, Language language, std::ostream& err)
 {
@@ -161,16 +186,13 @@ int ExitCodeOf(RunOutcome::Stop stop)
 int RunHeadless(const RunRequest& request, Language language, std::ostream& out, std::ostream& err,
                 std::ostream* terminal)
 {
-    const std::optional<TextLines> programLines
-        = ReadProgramToRun(request.programPath, request.exampleFolders, language, err);
-    if (!programLines) {
+    std::optional<SetProgram> set = ReadAndSet(request, language, err);
+    if (!set) {
         return kExitUsage;
     }
-    TextLines panel;
-    std::optional<Machine> machine = SetMachine(request, *programLines, panel, language, err);
-    if (!machine) {
-        return kExitUsage;
-    }
+    const TextLines& programLines = set->lines;
+    TextLines& panel = set->panel;
+    Machine& machine = set->machine;
     std::optional<ProfileOutput> profile;
     std::optional<LineCounts> counts;
     if (request.profilePath) {
@@ -178,47 +200,43 @@ int RunHeadless(const RunRequest& request, Language language, std::ostream& out,
             profile->SayNotOpened(language, err);
             return kExitUsage;
         }
-        counts.emplace(machine->program.size());
+        counts.emplace(machine.program.size());
     }
     LineCounts* const countsOrNone = counts ? &*counts : nullptr;
     const std::optional<RunOutcome> run = request.tracePath
-        ? RunWithTrace(request, *machine, *programLines, language, out, err, countsOrNone)
-        : RunWithProgress(request, *machine, language, terminal, countsOrNone);
-    if (!run || (profile && !profile->Write(*programLines, *counts, language, err))) {
+        ? RunWithTrace(request, machine, programLines, language, out, err, countsOrNone)
+        : RunWithProgress(request, machine, language, terminal, countsOrNone);
+    if (!run || (profile && !profile->Write(programLines, *counts, language, err))) {
         return kExitUsage;
     }
-    UpdateRegisterPanel(panel, *run, machine->registers);
+    UpdateRegisterPanel(panel, *run, machine.registers);
     for (const std::string& line : panel) {
         out << line << '\n';
     }
-    PrintSummary(*machine, *run, language, err);
+    PrintSummary(machine, *run, language, err);
     return ExitCodeOf(run->stop);
 }
 
 int WriteProfiledGraph(const RunRequest& request, Language language, std::ostream& out, std::ostream& err)
 {
-    const std::optional<TextLines> programLines
-        = ReadProgramToRun(request.programPath, request.exampleFolders, language, err);
-    if (!programLines) {
+    std::optional<SetProgram> set = ReadAndSet(request, language, err);
+    if (!set) {
         return kExitUsage;
     }
-    TextLines panel;
-    std::optional<Machine> machine = SetMachine(request, *programLines, panel, language, err);
-    if (!machine) {
-        return kExitUsage;
-    }
+    const TextLines& programLines = set->lines;
+    Machine& machine = set->machine;
     ProfileOutput profile(*request.profilePath, out);
     if (!profile.Opened()) {
         profile.SayNotOpened(language, err);
         return kExitUsage;
     }
-    LineCounts counts(machine->program.size());
-    const RunOutcome run = RunWithProgress(request, *machine, language, nullptr, &counts);
-    if (!profile.Write(*programLines, counts, language, err)) {
+    LineCounts counts(machine.program.size());
+    const RunOutcome run = RunWithProgress(request, machine, language, nullptr, &counts);
+    if (!profile.Write(programLines, counts, language, err)) {
         return kExitUsage;
     }
-    out << ProgramGraphDot(*programLines, language, &counts);
-    PrintSummary(*machine, run, language, err);
+    out << ProgramGraphDot(programLines, language, &counts);
+    PrintSummary(machine, run, language, err);
     return ExitCodeOf(run.stop);
 }
 
