@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLegend>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -108,6 +109,7 @@ void CostDialog::OnFinished()
         formulaLabel->setText(QString::fromStdString(steps_.text));
         ShowChart(MakeCostChart(result->table, steps_.PlotTitle()));
         model_.Show(std::move(result->table));
+        tableView->resizeColumnsToContents();
         progress->setValue(progress->maximum());
     }
     saveCsvButton->setEnabled(model_.Table().has_value());
@@ -115,9 +117,12 @@ void CostDialog::OnFinished()
     emit Computed();
 }
 
-// The view lets go of the chart it showed: it goes here.
+// The view lets go of the chart it showed: it goes here. The legend of a
+// line per value of the second input stands beside the plot, where each
+// value's name has room.
 void CostDialog::ShowChart(std::unique_ptr<QChart> chart)
 {
+    chart->legend()->setAlignment(Qt::AlignRight);
     QChart* shown = chartView->chart();
     chartView->setChart(chart.release());
     delete shown;

@@ -27,6 +27,9 @@ namespace {
 // The inputs start where a multiplication table is small enough to read.
 constexpr int kFirstValue = 0;
 constexpr int kLastValue = 30;
+// Room for the table's five columns beside the plot.
+constexpr int kTableWidth = 330;
+constexpr int kChartWidth = 690;
 
 QSpinBox* RegisterBox(int registerNumber, QWidget& parent)
 {
@@ -75,6 +78,8 @@ void CostDialog::CreateControls()
     tableView->setModel(&model_);
     tableView->verticalHeader()->hide();
     tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableView->verticalHeader()->setDefaultSectionSize(tableView->fontMetrics().height() + 6);
+    tableView->horizontalHeader()->setStretchLastSection(true);
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     chartView = new QChartView(splitter);
     chartView->setRenderHint(QPainter::Antialiasing);
@@ -82,6 +87,7 @@ void CostDialog::CreateControls()
     splitter->addWidget(tableView);
     splitter->addWidget(chartView);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kTableWidth, kChartWidth});
 
     saveCsvButton = new QPushButton(this);
     savePictureButton = new QPushButton(this);

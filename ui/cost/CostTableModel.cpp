@@ -25,8 +25,10 @@ QVariant CostTableModel::data(const QModelIndex& index, int role) const
 {
     if (!table_ || !index.isValid())
         return {};
+    // Numbers to the right, the status in words to the left.
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue((index.column() + 1 == columnCount() ? Qt::AlignLeft : Qt::AlignRight)
+                                   | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
     return CellText(index.row(), index.column());
