@@ -48,7 +48,8 @@ struct CostTableRequest {
     std::vector<VariedRegister> varied;
     StepCount maxLines = 0; // per run, comments included
     unsigned jobs = 1; // threads
-    // Set from another thread: the runs not yet started are dropped.
+    // Set from another thread: the runs under way end, and those not yet
+    // started are dropped.
     const std::atomic<bool>* cancel = nullptr;
     // Counts the runs done, for another thread to show.
     std::atomic<std::size_t>* runsDone = nullptr;
