@@ -151,6 +151,33 @@ TEST_F(CostDialogTest, AsksForSetWhenNoProgramIsSet)
     }
 }
 
+// Two inputs in one register, or more runs than a table holds, are refused
+// in the error box, and nothing runs.
+TEST_F(CostDialogTest, RefusesWhatItCannotTabulate)
+{
+    const struct {
+        const char* what;
+        std::vector<VariedRegister> varied;
+        const char* said;
+    } cases[] = {
+        {"one register twice", {{2, 0, 30}, {2, 0, 30}}, "同じレジスタ"},
+        {"too many runs", {{1, 0, 4000}, {2, 0, 4000}}, "10000000"},
+    };
+    CostDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AskFor(*dialog, c.varied);
+        MessageBoxWatcher watcher;
+        dialog->computeButton->click();
+        ASSERT_EQ(watcher.Seen().size(), 1U);
+        EXPECT_TRUE(watcher.Seen().front().text.contains(QString::fromUtf8(c.said)))
+            << watcher.Seen().front().text.toStdString();
+        EXPECT_FALSE(dialog->Computing());
+        EXPECT_EQ(dialog->Model().rowCount(), 0);
+    }
+}
+
 // Cancel stops the runs, shows no table and leaves the dialog ready for
 // another computation.
 TEST_F(CostDialogTest, CancelStopsAndLeavesTheDialogUsable)
