@@ -350,7 +350,7 @@ private:
             return;
         }
         TakeValues(options_.cost.values);
-        options_.cost.maxLines = maxSteps_.value_or(kDefaultCheckSteps);
+        options_.cost.maxLines = maxSteps_.value_or(kDefaultCostRunLines);
     }
 
     // The operands as the registers' values.

@@ -56,16 +56,13 @@ struct LinkRequest {
     std::vector<std::string> exampleFolders{}; // as for RunRequest
 };
 
-// A cost table of a million runs takes seconds; ten times as many are held in memory still.
-inline constexpr std::size_t kMostCostRuns = 10'000'000;
-
 // What `tessivar --cost PROGRAM --vary RK=A..B [--vary RK=C..D] [VALUE ...]
 // [--max-steps N] [--jobs N] [--plot FILE]` asks for.
 struct CostRequest {
     std::string programPath;
     TextLines values{}; // the inputs that stay, as for --run
     std::vector<VariedRegister> varied{}; // one or two, different registers
-    StepCount maxLines = kDefaultCheckSteps; // per run, comments included
+    StepCount maxLines = kDefaultCostRunLines; // per run, comments included
     std::optional<unsigned> jobs{}; // none: one per core
     std::optional<std::string> plotPath{}; // SVG or PNG, by its extension
     std::vector<std::string> exampleFolders{}; // as for RunRequest

@@ -35,12 +35,10 @@ int RunCost(const CostRequest& request, Language language, std::ostream& out, st
                          .jobs = request.jobs.value_or(std::max(std::thread::hardware_concurrency(), 1U))});
     WriteCostCsv(out, table);
     out.flush();
-    const std::optional<StepFormula> formula = FindStepFormula(table);
-    const std::string formulaText = formula ? FormulaText(*formula, table.Varied()) : NoFormulaText(table);
-    err << formulaText << '\n';
+    const StepsDescription steps = DescribeSteps(table);
+    err << steps.text << '\n';
     if (request.plotPath) {
-        if (const std::optional<std::string> failure
-            = plotter(table, formula ? formulaText : std::string("steps"), *request.plotPath)) {
+        if (const std::optional<std::string> failure = plotter(table, steps.PlotTitle(), *request.plotPath)) {
             err << "tessivar: "
                 << Say(language, {"cannot draw the plot to %1: %2", "グラフを %1 に描けません: %2"},
                        {*request.plotPath, *failure})

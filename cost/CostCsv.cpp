@@ -4,9 +4,7 @@
 
 namespace tessivar {
 
-namespace {
-
-std::string StatusText(const CostRun& run)
+std::string CostRunStatus(const CostRun& run)
 {
     switch (run.end) {
     case CostRun::End::Halted:
@@ -18,8 +16,6 @@ std::string StatusText(const CostRun& run)
     }
     return "failed at line " + std::to_string(run.failedLine + 1);
 }
-
-} // namespace
 
 void WriteCostCsv(std::ostream& out, const CostTable& table)
 {
@@ -35,7 +31,7 @@ void WriteCostCsv(std::ostream& out, const CostTable& table)
                 out << varied[1].Value(second) << ',';
             }
             const CostRun& run = table.At(first, second);
-            out << DecimalText(run.steps) << ',' << run.result << ',' << StatusText(run) << "\r\n";
+            out << DecimalText(run.steps) << ',' << run.result << ',' << CostRunStatus(run) << "\r\n";
         }
     }
 }

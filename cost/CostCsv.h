@@ -3,6 +3,7 @@
 #include "CostTable.h"
 
 #include <ostream>
+#include <string>
 
 namespace tessivar {
 
@@ -12,5 +13,8 @@ namespace tessivar {
 // halted within its lines) or "failed at line N". The words are the same in
 // every language, for the tools that read them.
 void WriteCostCsv(std::ostream& out, const CostTable& table);
+
+// How a run ended, as the CSV's "status" says it.
+std::string CostRunStatus(const CostRun& run);
 
 } // namespace tessivar

@@ -41,7 +41,7 @@ private:
         Machine machine = *request_.machine;
         const std::size_t rowCount = request_.varied[0].ValueCount();
         for (std::size_t row = nextRow_++; row < rowCount && !Cancelled(); row = nextRow_++) {
-            for (std::size_t column = 0; column < rowLength_; ++column) {
+            for (std::size_t column = 0; column < rowLength_ && !Cancelled(); ++column) {
                 runs_[row * rowLength_ + column] = RunOne(machine, row, column);
             }
             if (request_.runsDone != nullptr) {
@@ -60,7 +60,8 @@ private:
             const VariedRegister& varied = request_.varied[axis];
             machine.registers[static_cast<std::size_t>(varied.registerNumber - 1)] = varied.Value(indexes[axis]);
         }
-        const RunOutcome run = program_.Run(machine, {.maxLines = request_.maxLines});
+        // A long run ends within a millisecond of a cancel, whatever its budget.
+        const RunOutcome run = program_.Run(machine, {.maxLines = request_.maxLines, .cancel = request_.cancel});
         CostRun cost{.steps = machine.stepCount, .result = machine.registers[0]};
         if (run.stop == RunOutcome::Stop::Error) {
             cost.end = CostRun::End::Failed;

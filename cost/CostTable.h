@@ -11,6 +11,15 @@
 
 namespace tessivar {
 
+// A cost table of a million runs takes seconds; ten times as many are held in memory still.
+inline constexpr std::size_t kMostCostRuns = 10'000'000;
+
+// A run's budget unless one is asked for: a hundred million lines take a
+// fraction of a second where no loop can be summarised, far more than a
+// teaching program needs on small inputs, and a program that never halts
+// still ends its run.
+inline constexpr StepCount kDefaultCostRunLines = 100'000'000;
+
 // A register whose input a cost table varies over whole numbers, both ends included.
 struct VariedRegister {
     int registerNumber = 1; // 1 to 256
@@ -39,7 +48,8 @@ struct CostTableRequest {
     std::vector<VariedRegister> varied;
     StepCount maxLines = 0; // per run, comments included
     unsigned jobs = 1; // threads
-    // Set from another thread: the runs not yet started are dropped.
+    // Set from another thread: the runs under way end, and those not yet
+    // started are dropped.
     const std::atomic<bool>* cancel = nullptr;
     // Counts the runs done, for another thread to show.
     std::atomic<std::size_t>* runsDone = nullptr;

@@ -220,4 +220,11 @@ std::string NoFormulaText(const CostTable& table)
     return "steps: no polynomial of degree <= 6 fits" + GrowthText(table);
 }
 
+StepsDescription DescribeSteps(const CostTable& table)
+{
+    std::optional<StepFormula> formula = FindStepFormula(table);
+    std::string text = formula ? FormulaText(*formula, table.Varied()) : NoFormulaText(table);
+    return {std::move(formula), std::move(text)};
+}
+
 } // namespace tessivar

@@ -42,4 +42,16 @@ std::string FormulaText(const StepFormula& formula, const std::vector<VariedRegi
 // the last values to those at half of them.
 std::string NoFormulaText(const CostTable& table);
 
+// What is said about a table's steps, the same on the command line and in
+// the window: the formula if there is one, and its text or why there is none.
+struct StepsDescription {
+    std::optional<StepFormula> formula;
+    std::string text;
+
+    // A plot's title: the formula, or just "steps".
+    std::string PlotTitle() const { return formula ? text : std::string("steps"); }
+};
+
+StepsDescription DescribeSteps(const CostTable& table);
+
 } // namespace tessivar

@@ -329,6 +329,77 @@
     </message>
 </context>
 <context>
+    <name>tessivar::ui::CostDialog</name>
+    <message>
+        <source>2 つの入力に同じレジスタは選べません</source>
+        <translation>The two inputs cannot be the same register</translation>
+    </message>
+    <message>
+        <source>実行回数が %1 を超えます</source>
+        <translation>More than %1 runs</translation>
+    </message>
+    <message>
+        <source>キャンセルしました</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 に保存できません: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>コスト</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>変える入力</source>
+        <translation>Varied input</translation>
+    </message>
+    <message>
+        <source>2 つ目の入力</source>
+        <translation>Second input</translation>
+    </message>
+    <message>
+        <source>1 回の実行のステップ上限</source>
+        <translation>Steps allowed per run</translation>
+    </message>
+    <message>
+        <source>ほかのレジスタはセットしたときの値のままです。</source>
+        <translation>The other registers keep their values from Set.</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>表を CSV で保存…</source>
+        <translation>Save Table as CSV…</translation>
+    </message>
+    <message>
+        <source>グラフを画像で保存…</source>
+        <translation>Save Plot as Picture…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>tessivar::ui::Debugger</name>
     <message>
         <source>（セット後に変更）</source>
@@ -431,6 +502,10 @@
     <message>
         <source>組み立て</source>
         <translation>Link Program</translation>
+    </message>
+    <message>
+        <source>コスト</source>
+        <translation>Cost</translation>
     </message>
     <message>
         <source>デバッグ</source>

@@ -2,11 +2,15 @@
 // of the program on its own gives, on any number of threads.
 
 #include "CostTable.h"
+#include "TeachingPrograms.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace tessivar::test {
 namespace {
@@ -92,6 +96,29 @@ TEST(CostTable, IsNothingOnceCancelled)
     const std::atomic<bool> cancel = true;
     EXPECT_FALSE(
         RunCostTable({.machine = &machine, .varied = {{1, 0, 1000}}, .maxLines = 1000, .jobs = 2, .cancel = &cancel}));
+}
+
+// A cancel from another thread ends even runs that no summary shortens and
+// whose budget would take hours.
+TEST(CostTable, IsNothingWhenCancelledDuringLongRuns)
+{
+    const Machine machine = SetMachine(teaching::kThreeRings, teaching::ThreeRingsRegisters("1000000000000"));
+    std::atomic<bool> cancel = false;
+    std::optional<std::optional<CostTable>> table;
+    std::thread computing([&] {
+        table = RunCostTable({.machine = &machine,
+                              .varied = {{1, 1, 4}, {2, 1, 4}},
+                              .maxLines = StepCount{1} << 40,
+                              .jobs = 2,
+                              .cancel = &cancel});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto cancelled = std::chrono::steady_clock::now();
+    cancel = true;
+    computing.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, std::chrono::seconds(5));
+    ASSERT_TRUE(table.has_value());
+    EXPECT_FALSE(*table);
 }
 
 } // namespace

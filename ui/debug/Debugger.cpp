@@ -88,6 +88,14 @@ void Debugger::RememberProgramAtSet()
     counts_ = LineCounts(machine_.program.size());
 }
 
+// The editor is read now: its edits are followed only once they are over.
+const Machine* Debugger::MachineAtSet() const
+{
+    if (machine_.program.empty() || !EditorHolds(programEditor_, programAtSet_))
+        return nullptr;
+    return &atSet_;
+}
+
 void Debugger::ProgramReplaced()
 {
     marks_.ClearBreakpoints();

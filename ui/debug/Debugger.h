@@ -47,6 +47,10 @@ public:
     void ForgetHistory();
     // After a Set that succeeded: edits from now on are edits since Set.
     void RememberProgramAtSet();
+    // The machine right after the last Set, while the program editor still
+    // holds the program set: what a run of other inputs starts from. None
+    // before Set, after New or Open, or once the program is edited.
+    const Machine* MachineAtSet() const;
     // New, Open or an example: the breakpoints go with the program.
     void ProgramReplaced();
 

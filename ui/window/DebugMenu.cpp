@@ -1,9 +1,11 @@
 // The Debug menu: the run and step buttons under the usual debugger keys,
 // breakpoints in the program editor, and the current line there. Nothing of
 // it changes what Set, steps and runs do when it is not used. "組み立て" links
-// the program into a new window.
+// the program into a new window; "コスト" runs the program set over ranges of
+// its inputs in a dialog.
 #include "MainWindow.h"
 
+#include "CostDialogOpening.h"
 #include "DirectiveExplanation.h"
 #include "ProgramAssembly.h"
 #include "ProgramDocument.h"
@@ -45,6 +47,7 @@ void MainWindow::CreateDebugMenu()
     clearBreakpointsAction = debugMenu->addAction(QString());
     debugMenu->addSeparator();
     linkAction = AddDebugAction(*debugMenu, Command::LinkProgram);
+    costAction = AddDebugAction(*debugMenu, Command::ShowCost);
 }
 
 // Once the run controller exists: most of the menu's actions are its own.
@@ -61,6 +64,7 @@ void MainWindow::BindDebugMenu()
     auto* assembly = new ProgramAssembly(*document_, *programEditor, *this);
     connect(linkAction, &QAction::triggered, assembly, &ProgramAssembly::Assemble);
     connect(assembly, &ProgramAssembly::Assembled, this, &MainWindow::OpenAssembled);
+    connect(costAction, &QAction::triggered, this, [this] { OpenCostDialog(*this, session_->Debug().MachineAtSet()); });
     qobject_cast<ProgramEditor*>(programEditor)->SetDirectiveExplainer([this](const QTextBlock& block) {
         return ExplainDirective(*document_, *programEditor, block.blockNumber());
     });

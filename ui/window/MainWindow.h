@@ -98,6 +98,8 @@ public:
     QAction* clearBreakpointsAction = nullptr;
     // "組み立て": the program linked, in a new window.
     QAction* linkAction = nullptr;
+    // "コスト": the program set, run over ranges of its inputs, in a dialog.
+    QAction* costAction = nullptr;
 
     // The Help menu, last.
     HelpMenu* helpMenu = nullptr;

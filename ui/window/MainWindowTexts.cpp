@@ -66,6 +66,7 @@ void MainWindow::ShowMenuTexts()
     toggleBreakpointAction->setText(tr("ブレークポイントの切り替え"));
     clearBreakpointsAction->setText(tr("すべてのブレークポイントを解除"));
     linkAction->setText(tr("組み立て"));
+    costAction->setText(tr("コスト"));
 }
 
 } // namespace tessivar::ui

@@ -16,6 +16,7 @@ const std::array kShortcuts = {
     Shortcut{Command::SaveProgram, QKeySequence(Qt::CTRL | Qt::Key_S)},
     Shortcut{Command::SaveProgramAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
     Shortcut{Command::LinkProgram, QKeySequence(Qt::CTRL | Qt::Key_B)},
+    Shortcut{Command::ShowCost, QKeySequence(Qt::CTRL | Qt::Key_K)},
     Shortcut{Command::RunOrStop, QKeySequence(Qt::Key_F5)},
     Shortcut{Command::Step, QKeySequence(Qt::Key_F10)},
     Shortcut{Command::StepBack, QKeySequence(Qt::Key_F7)},

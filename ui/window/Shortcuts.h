@@ -15,6 +15,7 @@ enum class Command {
     SaveProgram,
     SaveProgramAs,
     LinkProgram,
+    ShowCost,
     RunOrStop,
     Step,
     StepBack,

@@ -1,14 +1,17 @@
 // Starts the real main window on the current display, optionally closes the
 // explanation, types register values and presses "セット", then saves a picture
-// of the window. With --explanation it makes the window's explanation picture.
+// of the window. With --explanation it makes the window's explanation picture;
+// with --cost-dialog, a picture of the cost dialog after a computation.
 #include "ApplicationSetup.h"
 #include "Callouts.h"
+#include "CostDialog.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ValueSlider.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QHelpEvent>
 #include <QMenu>
@@ -16,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 
@@ -70,6 +74,24 @@ void ShowToolTip(MainWindow& form, int line)
 
 } // namespace
 
+// The cost dialog opened from the Debug menu, R1 and R2 varied over 0..`last`,
+// once its table, formula and plot are shown; none when it cannot be.
+tessivar::ui::CostDialog* ComputedCostDialog(MainWindow& form, int last)
+{
+    form.costAction->trigger();
+    auto* dialog = form.findChild<tessivar::ui::CostDialog*>();
+    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    dialog->secondVaried->setChecked(true);
+    for (QSpinBox* box : {dialog->firstTo, dialog->secondTo})
+        box->setValue(last);
+    QTest::mouseClick(dialog->computeButton, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !dialog->Computing(); }, 60000))
+        return nullptr;
+    QTest::qWait(300);
+    return dialog;
+}
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -121,8 +143,12 @@ int main(int argc, char** argv)
     const QCommandLineOption clientHeight(QStringLiteral("client-height"),
                                           QStringLiteral("make the client area this tall (the program editor grows)"),
                                           QStringLiteral("pixels"));
-    parser.addOptions({breakpointLine, clientHeight, closeOverlay, registers, set, explanation, program, stepWait, zoom,
-                       run, midRun, open, example, caretLine, toolTipLine, language});
+    const QCommandLineOption costDialog(QStringLiteral("cost-dialog"),
+                                        QStringLiteral("after Set, the picture is of the cost dialog with R1 and R2 "
+                                                       "varied from 0 to this"),
+                                        QStringLiteral("last"));
+    parser.addOptions({costDialog, breakpointLine, clientHeight, closeOverlay, registers, set, explanation, program,
+                       stepWait, zoom, run, midRun, open, example, caretLine, toolTipLine, language});
     parser.process(application);
     // Never the language last chosen in a window: a picture is made in the one asked for.
     tessivar::ui::SetUpApplication(
@@ -186,10 +212,19 @@ int main(int argc, char** argv)
 
     if (parser.isSet(toolTipLine))
         ShowToolTip(form, parser.value(toolTipLine).toInt());
+    tessivar::ui::CostDialog* cost = nullptr;
+    if (parser.isSet(costDialog)) {
+        cost = ComputedCostDialog(form, parser.value(costDialog).toInt());
+        if (cost == nullptr) {
+            std::fprintf(stderr, "the cost dialog did not compute its table\n");
+            return 1;
+        }
+    }
 
     // The explanation shows the client area: the real menu bar stays above it.
     const QImage shot = makeExplanation ? form.clientArea->grab().toImage()
         : parser.isSet(toolTipLine)     ? QGuiApplication::primaryScreen()->grabWindow(0).toImage()
+        : cost != nullptr               ? cost->grab().toImage()
                                         : form.grab().toImage();
     const QImage picture = makeExplanation ? ExplanationPicture(form, shot) : shot;
     const QString path = parser.positionalArguments().first();
