@@ -193,9 +193,12 @@ void ProgramDocument::SaveAs()
         = QString::fromStdString(NameToSaveAs(chosen->path.toStdString(), chosen->typeExtension.toStdString()));
     if (QFileInfo::exists(path) && !MayReplaceFile(path))
         return;
+    const bool elsewhere = path_ != path;
     path_ = path;
     pathLabel_.setText(path);
     Write(path);
+    if (elsewhere)
+        emit FileChanged();
 }
 
 bool ProgramDocument::MayReplaceProgram()
@@ -229,6 +232,7 @@ void ProgramDocument::Replace(std::optional<QString> path)
     path_ = std::move(path);
     unsavedName_ = kNoFileName;
     pathLabel_.setText(path_.value_or(kNoFileName));
+    emit FileChanged();
 }
 
 void ProgramDocument::Opened()

@@ -71,6 +71,9 @@ public:
 signals:
     // The editor holds another program: New, Open or an example replaced it.
     void ProgramReplaced();
+    // The program's file is another, or none: it was replaced, or saved
+    // under another name. Names in it are looked up elsewhere.
+    void FileChanged();
     // An example's input for the register editor.
     void ExampleInputChosen(const TextLines& registers);
     // A recent file that has gone was dropped from the list.

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 
 #include "DirectiveExplanation.h"
+#include "DirectiveLinkMarks.h"
 #include "ProgramAssembly.h"
 #include "ProgramDocument.h"
 #include "ProgramEditor.h"
@@ -61,9 +62,12 @@ void MainWindow::BindDebugMenu()
     auto* assembly = new ProgramAssembly(*document_, *programEditor, *this);
     connect(linkAction, &QAction::triggered, assembly, &ProgramAssembly::Assemble);
     connect(assembly, &ProgramAssembly::Assembled, this, &MainWindow::OpenAssembled);
-    qobject_cast<ProgramEditor*>(programEditor)->SetDirectiveExplainer([this](const QTextBlock& block) {
-        return ExplainDirective(*document_, *programEditor, block.blockNumber());
-    });
+    auto& editor = *qobject_cast<ProgramEditor*>(programEditor);
+    editor.SetDirectiveExplainer(
+        [this](const QTextBlock& block) { return ExplainDirective(*document_, *programEditor, block.blockNumber()); });
+    DirectiveLinkMarks& linkMarks = editor.LinkMarks();
+    linkMarks.SetCheck([this](const QString& line) { return DirectiveLinks(*document_, line); });
+    connect(document_, &ProgramDocument::FileChanged, &linkMarks, &DirectiveLinkMarks::Forget);
     UpdateDebugActions();
 }
 
