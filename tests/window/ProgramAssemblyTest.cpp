@@ -2,6 +2,7 @@
 
 #include "BlockClassification.h"
 #include "MessageBoxWatcher.h"
+#include "OverlayPanel.h"
 #include "PathLabel.h"
 #include "ProgramEditor.h"
 #include "TemporaryFolder.h"
@@ -67,8 +68,9 @@ constexpr const char* kPower = "/ べき乗\n"
                                "S(4)\nJ(1,1,5)\nT(3,1)\n";
 
 // The linked program comes in a window of its own, named after the source,
-// unsaved, and it runs to x^y from the registers of the source; the source
-// window keeps its text, its file and whether it has unsaved changes.
+// unsaved, without the first start's explanation over it, and it runs to x^y
+// from the registers of the source; the source window keeps its text, its
+// file and whether it has unsaved changes.
 TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
 {
     const struct {
@@ -96,6 +98,7 @@ TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
         EXPECT_EQ(linked.pathLabel->text(), QStringLiteral("power（組み立て済み）"));
         EXPECT_TRUE(linked.windowTitle().startsWith(QStringLiteral("power（組み立て済み）")));
         EXPECT_TRUE(linked.isWindowModified()) << "the linked program is not saved anywhere";
+        EXPECT_FALSE(linked.explanation->isVisible()) << "the explanation was seen in the first window";
         const QStringList lines = linked.programEditor->toPlainText().split(QLatin1Char('\n'));
         EXPECT_FALSE(std::ranges::any_of(lines, [](const QString& line) {
             return line.startsWith(QStringLiteral("/@"));

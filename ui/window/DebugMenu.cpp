@@ -6,6 +6,7 @@
 
 #include "DirectiveExplanation.h"
 #include "DirectiveLinkMarks.h"
+#include "OverlayPanel.h"
 #include "ProgramAssembly.h"
 #include "ProgramDocument.h"
 #include "ProgramEditor.h"
@@ -90,11 +91,13 @@ void MainWindow::StepBack()
 }
 
 // A window of its own, which goes when it is closed; the registers come
-// along, so that Set runs the linked program on the same input.
+// along, so that Set runs the linked program on the same input. The first
+// start's explanation has been seen in this window already.
 void MainWindow::OpenAssembled(const QString& name, const TextLines& lines)
 {
     auto* window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->explanation->hide();
     window->document_->OpenUnsaved(name, lines);
     window->registerEditor->setPlainText(registerEditor->toPlainText());
     window->show();
