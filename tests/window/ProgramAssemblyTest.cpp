@@ -1,6 +1,7 @@
 #include "ShownForm.h"
 
 #include "BlockClassification.h"
+#include "ListedFiles.h"
 #include "MessageBoxWatcher.h"
 #include "OverlayPanel.h"
 #include "PathLabel.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +114,54 @@ TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
         linked.runToEndAction->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !linked.MachineState().CanContinue(); }, 20000));
         EXPECT_EQ(linked.MachineState().registers[0], 32);
+        delete &linked;
+    }
+}
+
+// An example is named after itself, "factorial-by-recursion" as directives
+// call it, until it is saved as a file, whose name it then goes by; a new
+// program after it is no longer the example.
+TEST_F(ProgramAssembly, ALinkedExampleIsNamedAfterTheExample)
+{
+    auto chooser = std::make_unique<ListedFiles>();
+    chooser->toSave.push_back(ChosenSaveFile{QString::fromStdString(folder.File("mine.urm"))});
+    form.SetFileChooser(std::move(chooser));
+    const auto openExample = [&] {
+        const QList<QAction*> examples = form.exampleMenu->actions();
+        const auto example = std::ranges::find(examples, QStringLiteral("階乗 (原始再帰)"), &QAction::text);
+        ASSERT_NE(example, examples.end());
+        MessageBoxWatcher discard(QStringLiteral("保存しない"));
+        (*example)->trigger();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> open;
+        QString name;
+    } cases[] = {
+        {"the example", openExample, QStringLiteral("factorial-by-recursion（組み立て済み）")},
+        {"the example saved",
+         [&] {
+             openExample();
+             form.saveAction->trigger();
+         },
+         QStringLiteral("mine（組み立て済み）")},
+        {"a new program after the example",
+         [&] {
+             openExample();
+             form.newAction->trigger();
+             form.programEditor->setPlainText(QStringLiteral("/@call multiplication 1 2 -> 1\n"));
+         },
+         QStringLiteral("New（組み立て済み）")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.open();
+        form.linkAction->trigger();
+        const std::vector<MainWindow*> opened = OtherWindows(form);
+        ASSERT_EQ(opened.size(), 1U);
+        MainWindow& linked = *opened.front();
+        EXPECT_EQ(linked.pathLabel->text().toStdString(), c.name.toStdString());
+        EXPECT_TRUE(linked.windowTitle().startsWith(c.name)) << linked.windowTitle().toStdString();
         delete &linked;
     }
 }

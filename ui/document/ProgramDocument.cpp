@@ -153,6 +153,7 @@ void ProgramDocument::OpenExample(const Example& example)
     if (!MayReplaceProgram())
         return;
     Replace(std::nullopt);
+    exampleName_ = example.name;
     SetEditorLines(editor_, example.program);
     MarkSaved();
     emit ExampleInputChosen(example.registers);
@@ -173,6 +174,13 @@ void ProgramDocument::OpenUnsaved(const QString& name, const TextLines& lines)
 QString ProgramDocument::Name() const
 {
     return path_ ? QFileInfo(*path_).fileName() : unsavedName_;
+}
+
+QString ProgramDocument::BaseName() const
+{
+    if (!path_ && !exampleName_.isEmpty())
+        return exampleName_;
+    return QFileInfo(Name()).completeBaseName();
 }
 
 void ProgramDocument::Save()
@@ -231,6 +239,7 @@ void ProgramDocument::Replace(std::optional<QString> path)
     emit ProgramReplaced();
     path_ = std::move(path);
     unsavedName_ = kNoFileName;
+    exampleName_.clear();
     pathLabel_.setText(path_.value_or(kNoFileName));
     emit FileChanged();
 }
