@@ -1,11 +1,13 @@
 #include "ShownForm.h"
 
 #include "BlockClassification.h"
+#include "Linker.h"
 #include "ListedFiles.h"
 #include "MessageBoxWatcher.h"
 #include "OverlayPanel.h"
 #include "PathLabel.h"
 #include "ProgramEditor.h"
+#include "ProgramFile.h"
 #include "TemporaryFolder.h"
 
 #include <QAction>
@@ -22,11 +24,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tessivar::ui::test {
 namespace {
 
+using tessivar::test::ReadBytes;
 using tessivar::test::TemporaryFolder;
 using tessivar::test::WriteBytes;
 
@@ -164,6 +168,40 @@ TEST_F(ProgramAssembly, ALinkedExampleIsNamedAfterTheExample)
         EXPECT_TRUE(linked.windowTitle().startsWith(c.name)) << linked.windowTitle().toStdString();
         delete &linked;
     }
+}
+
+// The linked program has no file: Ctrl+S in its window asks for a name and
+// writes the program as linked, which that window then goes by; the source's
+// file is left as it was.
+TEST_F(ProgramAssembly, CtrlSInTheLinkedWindowAsksForANameAndWritesTheLinkedProgram)
+{
+    Write("helper.urm", "/ 入力例: 3\nS(1)\nS(1)\n");
+    const std::string source = "Z(2)\n/@call helper 1 -> 2\nJ(1,1,5)\n";
+    const QString path = Write("source.urm", source);
+    form.OpenProgramFile(path);
+    form.linkAction->trigger();
+    const std::vector<MainWindow*> opened = OtherWindows(form);
+    ASSERT_EQ(opened.size(), 1U);
+    MainWindow& linked = *opened.front();
+    auto chooser = std::make_unique<ListedFiles>();
+    ListedFiles& files = *chooser;
+    chooser->toSave.push_back(ChosenSaveFile{QString::fromStdString(folder.File("linked"))});
+    linked.SetFileChooser(std::move(chooser));
+
+    linked.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&linked));
+    linked.programEditor->setFocus();
+    QTest::keyClick(linked.programEditor, Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(files.asked, 1);
+    const ProgramFileReading saved = ReadProgramFile(folder.File("linked.urm"));
+    ASSERT_FALSE(saved.error);
+    const auto expected = LinkProgram({path.toStdString(), ReadProgramFile(path.toStdString()).lines});
+    ASSERT_TRUE(std::holds_alternative<LinkedProgram>(expected));
+    EXPECT_EQ(ProgramListFromEditorLines(saved.lines), std::get<LinkedProgram>(expected).lines);
+    EXPECT_EQ(linked.pathLabel->text().toStdString(), folder.File("linked.urm"));
+    EXPECT_FALSE(linked.isWindowModified());
+    EXPECT_EQ(ReadBytes(path.toStdString()), source);
 }
 
 // A directive that cannot be linked is named by its file and line, with the
