@@ -75,9 +75,9 @@ constexpr const char* kPower = "/ べき乗\n"
                                "S(4)\nJ(1,1,5)\nT(3,1)\n";
 
 // The linked program comes in a window of its own, named after the source,
-// unsaved, without the first start's explanation over it, and it runs to x^y
-// from the registers of the source; the source window keeps its text, its
-// file and whether it has unsaved changes.
+// unsaved, off the source's place, without the first start's explanation
+// over it, and it runs to x^y from the registers of the source; the source
+// window keeps its text, its file and whether it has unsaved changes.
 TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
 {
     const struct {
@@ -106,6 +106,8 @@ TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
         EXPECT_TRUE(linked.windowTitle().startsWith(QStringLiteral("power（組み立て済み）")));
         EXPECT_TRUE(linked.isWindowModified()) << "the linked program is not saved anywhere";
         EXPECT_FALSE(linked.explanation->isVisible()) << "the explanation was seen in the first window";
+        EXPECT_GT(linked.x(), form.x()) << "the source stays in sight behind it";
+        EXPECT_GT(linked.y(), form.y());
         const QStringList lines = linked.programEditor->toPlainText().split(QLatin1Char('\n'));
         EXPECT_FALSE(std::ranges::any_of(lines, [](const QString& line) {
             return line.startsWith(QStringLiteral("/@"));

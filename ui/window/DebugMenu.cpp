@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 
 namespace tessivar::ui {
@@ -91,12 +92,15 @@ void MainWindow::StepBack()
 }
 
 // A window of its own, which goes when it is closed; the registers come
-// along, so that Set runs the linked program on the same input. The first
-// start's explanation has been seen in this window already.
+// along, so that Set runs the linked program on the same input. It stands a
+// title bar's height down and right of this one, which stays in sight behind
+// it. The first start's explanation has been seen in this window already.
 void MainWindow::OpenAssembled(const QString& name, const TextLines& lines)
 {
     auto* window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    window->move(pos() + QPoint(step, step));
     window->explanation->hide();
     window->document_->OpenUnsaved(name, lines);
     window->registerEditor->setPlainText(registerEditor->toPlainText());
