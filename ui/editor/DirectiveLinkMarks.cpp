@@ -17,7 +17,7 @@ DirectiveLinkMarks::DirectiveLinkMarks(QSyntaxHighlighter& highlighter)
     // Any edit, not only one of a directive line, puts the check off.
     connect(highlighter.document(), &QTextDocument::contentsChange, this, [this] {
         if (!waiting_.isEmpty())
-            Wait();
+            pause_.start();
     });
 }
 
@@ -35,7 +35,7 @@ void DirectiveLinkMarks::Forget()
         waiting_.insert(*line);
     links_.clear();
     if (!waiting_.isEmpty())
-        Wait();
+        pause_.start();
 }
 
 bool DirectiveLinkMarks::Fails(const QString& line)
@@ -45,13 +45,8 @@ bool DirectiveLinkMarks::Fails(const QString& line)
     if (const auto known = links_.constFind(line); known != links_.cend())
         return !known.value();
     waiting_.insert(line);
-    Wait();
-    return false;
-}
-
-void DirectiveLinkMarks::Wait()
-{
     pause_.start();
+    return false;
 }
 
 void DirectiveLinkMarks::CheckWaiting()

@@ -43,7 +43,6 @@ public:
     bool Waiting() const { return pause_.isActive(); }
 
 private:
-    void Wait();
     void CheckWaiting();
 
     QSyntaxHighlighter& highlighter_;
