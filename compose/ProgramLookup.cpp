@@ -1,5 +1,7 @@
 #include "ProgramLookup.h"
 
+#include "ExampleFolder.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -12,16 +14,6 @@ constexpr std::string_view kExtension = ".urm";
 std::string_view WithoutExtension(std::string_view name)
 {
     return name.ends_with(kExtension) ? name.substr(0, name.size() - kExtension.size()) : name;
-}
-
-// "03-multiplication" without its number: "multiplication".
-std::string_view WithoutNumber(std::string_view stem)
-{
-    const std::size_t digits = stem.find_first_not_of("0123456789");
-    if (digits == 0 || digits == std::string_view::npos || stem[digits] != '-') {
-        return stem;
-    }
-    return stem.substr(digits + 1);
 }
 
 std::optional<FoundProgram> Found(const std::string& path, const ProgramFiles& files)
@@ -41,8 +33,7 @@ std::optional<FoundProgram> FindExample(const std::string& name, std::span<const
             if (!file.ends_with(kExtension)) {
                 continue;
             }
-            const std::string_view stem = WithoutExtension(file);
-            if (wanted == stem || wanted == WithoutNumber(stem)) {
+            if (wanted == WithoutExtension(file) || wanted == ExampleName(file)) {
                 if (auto found = Found((std::filesystem::path(folder) / file).lexically_normal().string(), files)) {
                     return found;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tessivar {
 
@@ -9,6 +10,11 @@ namespace tessivar {
 // the data folder of the installation; empty when neither is. The window's
 // example menu and the command line's program lookup both ask here.
 std::string ExampleFolder(const std::string& executableFolder);
+
+// An example's name, as directives and the window call it: its file's name
+// without the number before "-" and without ".urm" ("03-multiplication.urm"
+// is "multiplication").
+std::string_view ExampleName(std::string_view fileName);
 
 // The folder of the running executable; empty when the system does not say.
 std::string ExecutableFolder();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tessivar {
@@ -30,6 +31,24 @@ TEST(ExampleInput, IsTheValuesOfTheExampleInputLine)
     };
     for (const auto& [program, expected] : cases) {
         EXPECT_EQ(ExampleInput(program), expected) << testing::PrintToString(program);
+    }
+}
+
+// The number before "-" and the suffix go; anything else is part of the name.
+TEST(ExampleName, IsTheFileNameWithoutNumberAndSuffix)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"03-multiplication.urm", "multiplication"},
+        {"16-factorial-by-recursion.urm", "factorial-by-recursion"},
+        {"03-multiplication", "multiplication"},
+        {"multiplication.urm", "multiplication"},
+        {"3d-view.urm", "3d-view"}, // no number before its "-"
+        {"-1.urm", "-1"},
+        {"2024.urm", "2024"}, // a number alone is a name
+        {"07-division.urm.bak", "division.urm.bak"},
+    };
+    for (const auto& [file, name] : cases) {
+        EXPECT_EQ(ExampleName(file), name) << file;
     }
 }
 

@@ -1,13 +1,18 @@
 #include "ShownForm.h"
 
 #include "BlockClassification.h"
+#include "Linker.h"
+#include "ListedFiles.h"
 #include "MessageBoxWatcher.h"
+#include "OverlayPanel.h"
 #include "PathLabel.h"
 #include "ProgramEditor.h"
+#include "ProgramFile.h"
 #include "TemporaryFolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -16,13 +21,16 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tessivar::ui::test {
 namespace {
 
+using tessivar::test::ReadBytes;
 using tessivar::test::TemporaryFolder;
 using tessivar::test::WriteBytes;
 
@@ -67,7 +75,8 @@ constexpr const char* kPower = "/ べき乗\n"
                                "S(4)\nJ(1,1,5)\nT(3,1)\n";
 
 // The linked program comes in a window of its own, named after the source,
-// unsaved, and it runs to x^y from the registers of the source; the source
+// unsaved, off the source's place, without the first start's explanation
+// over it, and it runs to x^y from the registers of the source; the source
 // window keeps its text, its file and whether it has unsaved changes.
 TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
 {
@@ -96,6 +105,9 @@ TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
         EXPECT_EQ(linked.pathLabel->text(), QStringLiteral("power（組み立て済み）"));
         EXPECT_TRUE(linked.windowTitle().startsWith(QStringLiteral("power（組み立て済み）")));
         EXPECT_TRUE(linked.isWindowModified()) << "the linked program is not saved anywhere";
+        EXPECT_FALSE(linked.explanation->isVisible()) << "the explanation was seen in the first window";
+        EXPECT_GT(linked.x(), form.x()) << "the source stays in sight behind it";
+        EXPECT_GT(linked.y(), form.y());
         const QStringList lines = linked.programEditor->toPlainText().split(QLatin1Char('\n'));
         EXPECT_FALSE(std::ranges::any_of(lines, [](const QString& line) {
             return line.startsWith(QStringLiteral("/@"));
@@ -110,6 +122,88 @@ TEST_F(ProgramAssembly, OpensTheLinkedProgramInANewWindowAndLeavesTheSource)
         EXPECT_EQ(linked.MachineState().registers[0], 32);
         delete &linked;
     }
+}
+
+// An example is named after itself, "factorial-by-recursion" as directives
+// call it, until it is saved as a file, whose name it then goes by; a new
+// program after it is no longer the example.
+TEST_F(ProgramAssembly, ALinkedExampleIsNamedAfterTheExample)
+{
+    auto chooser = std::make_unique<ListedFiles>();
+    chooser->toSave.push_back(ChosenSaveFile{QString::fromStdString(folder.File("mine.urm"))});
+    form.SetFileChooser(std::move(chooser));
+    const auto openExample = [&] {
+        const QList<QAction*> examples = form.exampleMenu->actions();
+        const auto example = std::ranges::find(examples, QStringLiteral("階乗 (原始再帰)"), &QAction::text);
+        ASSERT_NE(example, examples.end());
+        MessageBoxWatcher discard(QStringLiteral("保存しない"));
+        (*example)->trigger();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> open;
+        QString name;
+    } cases[] = {
+        {"the example", openExample, QStringLiteral("factorial-by-recursion（組み立て済み）")},
+        {"the example saved",
+         [&] {
+             openExample();
+             form.saveAction->trigger();
+         },
+         QStringLiteral("mine（組み立て済み）")},
+        {"a new program after the example",
+         [&] {
+             openExample();
+             form.newAction->trigger();
+             form.programEditor->setPlainText(QStringLiteral("/@call multiplication 1 2 -> 1\n"));
+         },
+         QStringLiteral("New（組み立て済み）")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.open();
+        form.linkAction->trigger();
+        const std::vector<MainWindow*> opened = OtherWindows(form);
+        ASSERT_EQ(opened.size(), 1U);
+        MainWindow& linked = *opened.front();
+        EXPECT_EQ(linked.pathLabel->text().toStdString(), c.name.toStdString());
+        EXPECT_TRUE(linked.windowTitle().startsWith(c.name)) << linked.windowTitle().toStdString();
+        delete &linked;
+    }
+}
+
+// The linked program has no file: Ctrl+S in its window asks for a name and
+// writes the program as linked, which that window then goes by; the source's
+// file is left as it was.
+TEST_F(ProgramAssembly, CtrlSInTheLinkedWindowAsksForANameAndWritesTheLinkedProgram)
+{
+    Write("helper.urm", "/ 入力例: 3\nS(1)\nS(1)\n");
+    const std::string source = "Z(2)\n/@call helper 1 -> 2\nJ(1,1,5)\n";
+    const QString path = Write("source.urm", source);
+    form.OpenProgramFile(path);
+    form.linkAction->trigger();
+    const std::vector<MainWindow*> opened = OtherWindows(form);
+    ASSERT_EQ(opened.size(), 1U);
+    MainWindow& linked = *opened.front();
+    auto chooser = std::make_unique<ListedFiles>();
+    ListedFiles& files = *chooser;
+    chooser->toSave.push_back(ChosenSaveFile{QString::fromStdString(folder.File("linked"))});
+    linked.SetFileChooser(std::move(chooser));
+
+    linked.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&linked));
+    linked.programEditor->setFocus();
+    QTest::keyClick(linked.programEditor, Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(files.asked, 1);
+    const ProgramFileReading saved = ReadProgramFile(folder.File("linked.urm"));
+    ASSERT_FALSE(saved.error);
+    const auto expected = LinkProgram({path.toStdString(), ReadProgramFile(path.toStdString()).lines});
+    ASSERT_TRUE(std::holds_alternative<LinkedProgram>(expected));
+    EXPECT_EQ(ProgramListFromEditorLines(saved.lines), std::get<LinkedProgram>(expected).lines);
+    EXPECT_EQ(linked.pathLabel->text().toStdString(), folder.File("linked.urm"));
+    EXPECT_FALSE(linked.isWindowModified());
+    EXPECT_EQ(ReadBytes(path.toStdString()), source);
 }
 
 // A directive that cannot be linked is named by its file and line, with the

@@ -67,7 +67,8 @@ TEST_F(Document, TellsWhenAnotherProgramReplacesTheOneInTheEditor)
     }
     EXPECT_EQ(replaced.count(), 1);
     EXPECT_EQ(pathLabel.text(), Path("a.urm"));
-    document.OpenExample(Example{.title = QStringLiteral("t"), .program = {"Z(1)"}, .registers = {"3"}});
+    document.OpenExample(
+        Example{.title = QStringLiteral("t"), .name = QStringLiteral("t"), .program = {"Z(1)"}, .registers = {"3"}});
     EXPECT_EQ(replaced.count(), 2);
     document.New();
     EXPECT_EQ(replaced.count(), 3);

@@ -51,4 +51,10 @@ QString ExplainDirective(const ProgramDocument& document, const QPlainTextEdit& 
     return Explained(std::get<DirectiveExpansion>(described));
 }
 
+bool DirectiveLinks(const ProgramDocument& document, const QString& line)
+{
+    const ProgramSource alone{ProgramPath(document), {line.toStdString()}};
+    return std::holds_alternative<DirectiveExpansion>(DescribeDirective(alone, 0, WindowLinkOptions()));
+}
+
 } // namespace tessivar::ui

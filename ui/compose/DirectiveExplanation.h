@@ -13,4 +13,9 @@ class ProgramDocument;
 // lines it adds; or why it cannot be linked. Reads the files it names.
 QString ExplainDirective(const ProgramDocument& document, const QPlainTextEdit& editor, int line);
 
+// The directive `line` can be linked in the document's program, wherever it
+// stands there: what it becomes depends on its text and the program's file
+// alone. Reads the files it names.
+bool DirectiveLinks(const ProgramDocument& document, const QString& line);
+
 } // namespace tessivar::ui

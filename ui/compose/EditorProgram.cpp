@@ -12,7 +12,12 @@ namespace tessivar::ui {
 
 ProgramSource EditorProgram(const ProgramDocument& document, const QPlainTextEdit& editor)
 {
-    return {document.Path().value_or(document.Name()).toStdString(), EditorLines(editor)};
+    return {ProgramPath(document), EditorLines(editor)};
+}
+
+std::string ProgramPath(const ProgramDocument& document)
+{
+    return document.Path().value_or(document.Name()).toStdString();
 }
 
 LinkOptions WindowLinkOptions()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QPlainTextEdit;
 
 namespace tessivar::ui {
@@ -13,6 +15,7 @@ class ProgramDocument;
 // The editor's program as the linker takes it: by its file's path, or a
 // program without a file by its name, with no folder to look beside.
 ProgramSource EditorProgram(const ProgramDocument& document, const QPlainTextEdit& editor);
+std::string ProgramPath(const ProgramDocument& document);
 
 // Names not found beside the program are looked up among the examples, as
 // the File menu finds them.

@@ -4,7 +4,6 @@
 #include "MessageBoxes.h"
 #include "ProgramDocument.h"
 
-#include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include <variant>
@@ -23,7 +22,7 @@ void ProgramAssembly::Assemble()
         ShowErrorBox(&window_, LinkErrorMessage(*error));
         return;
     }
-    emit Assembled(tr("%1（組み立て済み）").arg(QFileInfo(document_.Name()).completeBaseName()),
+    emit Assembled(tr("%1（組み立て済み）").arg(document_.BaseName()),
                    EditorLinesFromProgramList(std::move(std::get<LinkedProgram>(linked).lines)));
 }
 

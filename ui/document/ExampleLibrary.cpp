@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <string>
+
 namespace tessivar::ui {
 
 namespace {
@@ -62,8 +64,9 @@ std::vector<Example> ReadExamples(const QString& folder)
         ProgramFileReading reading = ReadProgramFile(file.absoluteFilePath().toStdString());
         if (reading.error)
             continue;
-        examples.push_back(
-            {Title(reading.lines, file), reading.lines, ExampleInput(reading.lines).value_or(TextLines{})});
+        const std::string fileName = file.fileName().toStdString();
+        examples.push_back({Title(reading.lines, file), QString::fromStdString(std::string(ExampleName(fileName))),
+                            reading.lines, ExampleInput(reading.lines).value_or(TextLines{})});
     }
     return examples;
 }

@@ -13,6 +13,8 @@ namespace tessivar::ui {
 // for a small example input.
 struct Example {
     QString title;
+    // Its file's name without number and suffix, as directives call it.
+    QString name;
     TextLines program;
     TextLines registers;
 };

@@ -153,6 +153,7 @@ void ProgramDocument::OpenExample(const Example& example)
     if (!MayReplaceProgram())
         return;
     Replace(std::nullopt);
+    exampleName_ = example.name;
     SetEditorLines(editor_, example.program);
     MarkSaved();
     emit ExampleInputChosen(example.registers);
@@ -175,6 +176,13 @@ QString ProgramDocument::Name() const
     return path_ ? QFileInfo(*path_).fileName() : unsavedName_;
 }
 
+QString ProgramDocument::BaseName() const
+{
+    if (!path_ && !exampleName_.isEmpty())
+        return exampleName_;
+    return QFileInfo(Name()).completeBaseName();
+}
+
 void ProgramDocument::Save()
 {
     if (!path_) {
@@ -193,9 +201,12 @@ void ProgramDocument::SaveAs()
         = QString::fromStdString(NameToSaveAs(chosen->path.toStdString(), chosen->typeExtension.toStdString()));
     if (QFileInfo::exists(path) && !MayReplaceFile(path))
         return;
+    const bool elsewhere = path_ != path;
     path_ = path;
     pathLabel_.setText(path);
     Write(path);
+    if (elsewhere)
+        emit FileChanged();
 }
 
 bool ProgramDocument::MayReplaceProgram()
@@ -228,7 +239,9 @@ void ProgramDocument::Replace(std::optional<QString> path)
     emit ProgramReplaced();
     path_ = std::move(path);
     unsavedName_ = kNoFileName;
+    exampleName_.clear();
     pathLabel_.setText(path_.value_or(kNoFileName));
+    emit FileChanged();
 }
 
 void ProgramDocument::Opened()

@@ -63,6 +63,10 @@ public:
     // The program's name as the title shows it: its file's name, or the name
     // a program without a file has.
     QString Name() const;
+    // What a program made from this one is named after: its file's name
+    // without suffix, the example it came from, or the name of a program
+    // without a file.
+    QString BaseName() const;
 
     // Unsaved work is never dropped without a question: true when the program
     // may be replaced (nothing changed, saved now, or the user lets it go).
@@ -71,6 +75,9 @@ public:
 signals:
     // The editor holds another program: New, Open or an example replaced it.
     void ProgramReplaced();
+    // The program's file is another, or none: it was replaced, or saved
+    // under another name. Names in it are looked up elsewhere.
+    void FileChanged();
     // An example's input for the register editor.
     void ExampleInputChosen(const TextLines& registers);
     // A recent file that has gone was dropped from the list.
@@ -98,6 +105,9 @@ private:
     std::optional<QString> path_;
     // The name of a program without a file.
     QString unsavedName_;
+    // The example the program came from, until another program comes in or
+    // it is saved as a file.
+    QString exampleName_;
     // Every save writes in the encoding of the last file opened; a program
     // never opened is saved as plain UTF-8.
     TextEncoding encoding_ = TextEncoding::Utf8Unmarked;

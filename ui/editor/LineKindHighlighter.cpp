@@ -28,14 +28,26 @@ QColor KindColour(InstructionKind kind)
     return {0xB4, 0x23, 0x18};
 }
 
-// Teal: a comment to the machine that the linker reads.
-const QColor kDirectiveColour(0x00, 0x6D, 0x77);
+// Red where the line will not do what it says or cannot be linked, orange
+// where a jump goes somewhere the line does not say.
+const QColor kFaultRed(0xE0, 0x00, 0x00);
 
-// Red where the line will not do what it says, orange where a jump goes
-// somewhere the line does not say.
 QColor FaultColour(LineFault fault)
 {
-    return fault == LineFault::UnreadableTarget ? QColor(0xE0, 0x8A, 0x00) : QColor(0xE0, 0x00, 0x00);
+    return fault == LineFault::UnreadableTarget ? QColor(0xE0, 0x8A, 0x00) : kFaultRed;
+}
+
+// Teal: a comment to the machine that the linker reads. Underlined as a
+// misspelt word is when the linker cannot follow it.
+QTextCharFormat DirectiveFormat(bool linkFails)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor(0x00, 0x6D, 0x77));
+    if (linkFails) {
+        format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        format.setUnderlineColor(kFaultRed);
+    }
+    return format;
 }
 
 // Where byte `byte` of the line's UTF-8 form falls in its text.
@@ -47,7 +59,8 @@ int TextOffset(const QString& text, std::size_t byte)
 
 } // namespace
 
-LineKindHighlighter::LineKindHighlighter(QTextDocument* document) : QSyntaxHighlighter(document)
+LineKindHighlighter::LineKindHighlighter(QTextDocument* document)
+    : QSyntaxHighlighter(document), linkMarks_(new DirectiveLinkMarks(*this))
 {}
 
 void LineKindHighlighter::highlightBlock(const QString& text)
@@ -56,7 +69,10 @@ void LineKindHighlighter::highlightBlock(const QString& text)
     if (!line)
         return;
     QTextCharFormat format;
-    format.setForeground(IsDirectiveBlock(currentBlock()) ? kDirectiveColour : KindColour(line->kind));
+    if (IsDirectiveBlock(currentBlock()))
+        format = DirectiveFormat(linkMarks_->Fails(text));
+    else
+        format.setForeground(KindColour(line->kind));
     setFormat(0, static_cast<int>(text.size()), format);
     for (const FaultMark& mark : line->faults) {
         QTextCharFormat marked = format;

@@ -31,11 +31,11 @@ QAction* AddEditorAction(QWidget& editor)
 ProgramEditor::ProgramEditor(QWidget* parent)
     : QPlainTextEdit(parent),
       lineNumbers_(new LineNumberArea(*this)),
+      highlighter_(new LineKindHighlighter(document())), // owned by the document
       jumpToTarget_(AddEditorAction(*this)),
       goToLine_(AddEditorAction(*this))
 {
     ShowTexts();
-    new LineKindHighlighter(document()); // owned by the document
     connect(jumpToTarget_, &QAction::triggered, this, &ProgramEditor::JumpToTarget);
     connect(goToLine_, &QAction::triggered, this, &ProgramEditor::AskForLineAndGo);
     connect(this, &QPlainTextEdit::blockCountChanged, this, &ProgramEditor::FitMargin);
@@ -101,6 +101,11 @@ void ProgramEditor::ShowLineRuns(std::vector<StepCount> runs, StepCount steps)
         return;
     lineRuns_ = std::move(runs);
     FitMargin();
+}
+
+DirectiveLinkMarks& ProgramEditor::LinkMarks() const
+{
+    return highlighter_->LinkMarks();
 }
 
 StepCount ProgramEditor::MostRuns() const

@@ -13,6 +13,8 @@ class QAction;
 
 namespace tessivar::ui {
 
+class DirectiveLinkMarks;
+class LineKindHighlighter;
 class LineNumberArea;
 
 // The program editor: a plain text editor with the line numbers in a margin
@@ -51,6 +53,8 @@ public:
     // answer reads the files the directive names.
     using DirectiveExplainer = std::function<QString(const QTextBlock&)>;
     void SetDirectiveExplainer(DirectiveExplainer explainer) { explainDirective_ = std::move(explainer); }
+    // The directive lines that cannot be linked, underlined.
+    DirectiveLinkMarks& LinkMarks() const;
     // How often each line ran in a run of `steps` steps, shown in the
     // margin: nothing shown when empty.
     void ShowLineRuns(std::vector<StepCount> runs, StepCount steps);
@@ -76,6 +80,7 @@ private:
     void FollowCaret();
 
     LineNumberArea* lineNumbers_;
+    LineKindHighlighter* highlighter_;
     QAction* jumpToTarget_;
     QAction* goToLine_;
     DirectiveExplainer explainDirective_;

@@ -7,6 +7,8 @@
 
 #include "CostDialogOpening.h"
 #include "DirectiveExplanation.h"
+#include "DirectiveLinkMarks.h"
+#include "OverlayPanel.h"
 #include "ProgramAssembly.h"
 #include "ProgramDocument.h"
 #include "ProgramEditor.h"
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 
 namespace tessivar::ui {
@@ -65,9 +68,12 @@ void MainWindow::BindDebugMenu()
     connect(linkAction, &QAction::triggered, assembly, &ProgramAssembly::Assemble);
     connect(assembly, &ProgramAssembly::Assembled, this, &MainWindow::OpenAssembled);
     connect(costAction, &QAction::triggered, this, [this] { OpenCostDialog(*this, session_->Debug().MachineAtSet()); });
-    qobject_cast<ProgramEditor*>(programEditor)->SetDirectiveExplainer([this](const QTextBlock& block) {
-        return ExplainDirective(*document_, *programEditor, block.blockNumber());
-    });
+    auto& editor = *qobject_cast<ProgramEditor*>(programEditor);
+    editor.SetDirectiveExplainer(
+        [this](const QTextBlock& block) { return ExplainDirective(*document_, *programEditor, block.blockNumber()); });
+    DirectiveLinkMarks& linkMarks = editor.LinkMarks();
+    linkMarks.SetCheck([this](const QString& line) { return DirectiveLinks(*document_, line); });
+    connect(document_, &ProgramDocument::FileChanged, &linkMarks, &DirectiveLinkMarks::Forget);
     UpdateDebugActions();
 }
 
@@ -90,11 +96,16 @@ void MainWindow::StepBack()
 }
 
 // A window of its own, which goes when it is closed; the registers come
-// along, so that Set runs the linked program on the same input.
+// along, so that Set runs the linked program on the same input. It stands a
+// title bar's height down and right of this one, which stays in sight behind
+// it. The first start's explanation has been seen in this window already.
 void MainWindow::OpenAssembled(const QString& name, const TextLines& lines)
 {
     auto* window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    window->move(pos() + QPoint(step, step));
+    window->explanation->hide();
     window->document_->OpenUnsaved(name, lines);
     window->registerEditor->setPlainText(registerEditor->toPlainText());
     window->show();

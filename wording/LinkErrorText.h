@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLineLanguage.h"
 #include "LinkError.h"
+#include "SpokenLanguages.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLineLanguage.h"
 #include "Message.h"
+#include "SpokenLanguages.h"
 
 #include <string>
 #include <string_view>
@@ -9,8 +9,8 @@
 
 namespace tessivar {
 
-// A text of the command line in each of its languages; %1, %2 ... stand for
-// the values it names, in the same order in both.
+// A text in each language spoken; %1, %2 ... stand for the values it names,
+// in the same order in both.
 struct Phrase {
     std::string_view english;
     std::string_view japanese;
