@@ -1,4 +1,4 @@
-#include "ShownForm.h"
+#include "ShownEditor.h"
 
 #include "DirectiveLinkMarks.h"
 #include "ListedFiles.h"
@@ -47,16 +47,8 @@ bool ChecksDone(const ProgramEditor& editor)
     return QTest::qWaitFor([&] { return !editor.LinkMarks().Waiting(); }, 5000);
 }
 
-class DirectiveLinkMarksInWindow : public ShownForm {
+class DirectiveLinkMarksInWindow : public ShownEditor {
 protected:
-    void SetUp() override
-    {
-        ShownForm::SetUp();
-        QTest::mouseClick(form.closeExplanationButton, Qt::LeftButton);
-        editor = qobject_cast<ProgramEditor*>(form.programEditor);
-        ASSERT_NE(editor, nullptr);
-    }
-
     QString Write(const TemporaryFolder& in, const char* name, const std::string& text) const
     {
         WriteBytes(in.File(name), text);
@@ -78,7 +70,6 @@ protected:
     bool Underlined(int line) const { return LinkUnderlined(editor->document()->findBlockByNumber(line)); }
 
     TemporaryFolder folder;
-    ProgramEditor* editor = nullptr;
 };
 
 // Each directive the linker cannot follow is underlined, and its tooltip

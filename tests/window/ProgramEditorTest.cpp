@@ -1,4 +1,4 @@
-#include "ShownForm.h"
+#include "ShownEditor.h"
 
 #include "LineNumberArea.h"
 #include "MarginSign.h"
@@ -19,16 +19,8 @@
 namespace tessivar::ui::test {
 namespace {
 
-class ProgramEditorTest : public ShownForm {
+class ProgramEditorTest : public ShownEditor {
 protected:
-    void SetUp() override
-    {
-        ShownForm::SetUp();
-        QTest::mouseClick(form.closeExplanationButton, Qt::LeftButton);
-        editor = qobject_cast<ProgramEditor*>(form.programEditor);
-        ASSERT_NE(editor, nullptr);
-    }
-
     void SetProgram(const char* text)
     {
         editor->setPlainText(QString::fromUtf8(text));
@@ -101,8 +93,6 @@ protected:
         QApplication::sendEvent(widget, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
-
-    ProgramEditor* editor = nullptr;
 };
 
 // One digit more for every tenfold, and the editor keeps its place in the
