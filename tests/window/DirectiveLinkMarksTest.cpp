@@ -151,6 +151,21 @@ TEST_F(DirectiveLinkMarksInWindow, SavedInAnotherFolderTheDirectivesAreCheckedTh
     EXPECT_FALSE(Underlined(0));
 }
 
+// A user who comes back to the window may have written the missing program
+// meanwhile: its directive is checked again, underlined until then.
+TEST_F(DirectiveLinkMarksInWindow, ComingBackToTheWindowChecksTheDirectivesAgain)
+{
+    form.OpenProgramFile(Write(folder, "p.urm", "/@call helper 1 -> 1\n"));
+    ASSERT_TRUE(ChecksDone(*editor));
+    ASSERT_TRUE(Underlined(0));
+
+    Write(folder, "helper.urm", "S(1)\n");
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(Underlined(0)) << "kept until the check";
+    ASSERT_TRUE(ChecksDone(*editor));
+    EXPECT_FALSE(Underlined(0));
+}
+
 // The editor's marks with a check that counts what it is asked: linking is
 // left until the edits pause, asked once per text, and never for lines that
 // are no directives, however long the program.

@@ -1,5 +1,6 @@
 #include "DirectiveLinkMarks.h"
 
+#include <QGuiApplication>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -19,6 +20,10 @@ DirectiveLinkMarks::DirectiveLinkMarks(QSyntaxHighlighter& highlighter)
         if (!waiting_.isEmpty())
             pause_.start();
     });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            Recheck();
+    });
 }
 
 void DirectiveLinkMarks::SetCheck(LinkCheck check)
@@ -27,13 +32,18 @@ void DirectiveLinkMarks::SetCheck(LinkCheck check)
     Forget();
 }
 
+void DirectiveLinkMarks::Forget()
+{
+    Recheck();
+    links_.clear();
+}
+
 // Only lines checked before can be in the program: any other is still
 // waiting, or is checked when it is drawn.
-void DirectiveLinkMarks::Forget()
+void DirectiveLinkMarks::Recheck()
 {
     for (auto line = links_.keyBegin(); line != links_.keyEnd(); ++line)
         waiting_.insert(*line);
-    links_.clear();
     if (!waiting_.isEmpty())
         pause_.start();
 }
@@ -52,12 +62,15 @@ bool DirectiveLinkMarks::Fails(const QString& line)
 void DirectiveLinkMarks::CheckWaiting()
 {
     const QSet<QString> waiting = std::exchange(waiting_, {});
+    QSet<QString> checked;
     for (QTextBlock block = highlighter_.document()->begin(); block.isValid(); block = block.next()) {
         const QString line = block.text();
         if (!waiting.contains(line))
             continue;
-        if (!links_.contains(line))
+        if (!checked.contains(line)) {
             links_.insert(line, check_(line));
+            checked.insert(line);
+        }
         highlighter_.rehighlightBlock(block);
     }
 }

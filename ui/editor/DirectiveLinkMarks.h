@@ -16,8 +16,9 @@ namespace tessivar::ui {
 // Which directive lines of the editor cannot be linked. Linking reads the
 // files a directive names, so nothing is linked while the user types: a
 // directive line not checked yet is checked once the edits pause, each text
-// once, its outcome kept until the program's file changes. Lines that are no
-// directives cost nothing.
+// once, its outcome kept until the program's file changes or the user comes
+// back to the program, who may have written a missing file meanwhile. Lines
+// that are no directives cost nothing.
 class DirectiveLinkMarks final : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,9 @@ public:
     // The program's file changed: names lead elsewhere, so every directive
     // line is checked again.
     void Forget();
+    // Files may have come or gone: the lines known are checked again once
+    // the edits pause, their marks kept until then.
+    void Recheck();
 
     // The directive `line` is known not to link. A line not known yet is
     // checked after the pause, and drawn again then.
