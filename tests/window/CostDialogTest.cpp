@@ -110,6 +110,8 @@ TEST_F(CostDialogTest, ShowsTheTableTheFormulaAndThePlotOfTheProgramSet)
     const std::vector<std::vector<VariedRegister>> cases = {{{1, 0, 30}, {2, 0, 30}}, {{2, 5, 40}}};
     CostDialog* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->saveCsvButton->isEnabled()) << "nothing to save before a table";
+    EXPECT_FALSE(dialog->savePictureButton->isEnabled());
     for (const std::vector<VariedRegister>& varied : cases) {
         SCOPED_TRACE(varied.size());
         Compute(*dialog, varied);
@@ -124,6 +126,7 @@ TEST_F(CostDialogTest, ShowsTheTableTheFormulaAndThePlotOfTheProgramSet)
         EXPECT_EQ(dialog->chartView->chart()->title(), dialog->formulaLabel->text());
         EXPECT_FALSE(dialog->chartView->chart()->series().isEmpty());
         EXPECT_TRUE(dialog->saveCsvButton->isEnabled());
+        EXPECT_TRUE(dialog->savePictureButton->isEnabled());
     }
     // The header names the varied registers as the CSV does.
     EXPECT_EQ(dialog->Model().headerData(0, Qt::Horizontal).toString(), QStringLiteral("R2"));

@@ -95,7 +95,6 @@ void CostDialog::Compute()
 
 void CostDialog::OnFinished()
 {
-    ShowComputing(false);
     std::optional<CostResult> result = job_.TakeResult();
     if (!result) {
         model_.Show(std::nullopt);
@@ -112,8 +111,7 @@ void CostDialog::OnFinished()
         tableView->resizeColumnsToContents();
         progress->setValue(progress->maximum());
     }
-    saveCsvButton->setEnabled(model_.Table().has_value());
-    savePictureButton->setEnabled(model_.Table().has_value());
+    ShowComputing(false);
     emit Computed();
 }
 
@@ -128,17 +126,18 @@ void CostDialog::ShowChart(std::unique_ptr<QChart> chart)
     delete shown;
 }
 
+// Only a table shown can be saved.
 void CostDialog::ShowComputing(bool computing)
 {
     computeButton->setEnabled(!computing);
     cancelButton->setEnabled(computing);
-    if (computing) {
+    const bool saveable = !computing && model_.Table().has_value();
+    saveCsvButton->setEnabled(saveable);
+    savePictureButton->setEnabled(saveable);
+    if (computing)
         progressTimer_.start();
-        saveCsvButton->setEnabled(false);
-        savePictureButton->setEnabled(false);
-    } else {
+    else
         progressTimer_.stop();
-    }
 }
 
 void CostDialog::SaveCsv()
