@@ -139,6 +139,20 @@
         <source>URM Program|*.urm|テキストファイル|*.txt|すべてのファイル|*.*</source>
         <translation>URM Program|*.urm|Text files|*.txt|All files|*.*</translation>
     </message>
+    <message>
+        <source>%1 は既に存在します。
+置き換えますか？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>置き換える</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ProgramSizeLimit</name>
@@ -564,16 +578,6 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>%1 は既に存在します。
-置き換えますか？</source>
-        <translation>%1 already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>置き換える</source>
-        <translation>Replace</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@ namespace {
 
 using tessivar::test::ReadBytes;
 using tessivar::test::TemporaryFolder;
+using tessivar::test::WriteBytes;
 
 // The multiplication example, set with R1 = 3 and R2 = 4, and the cost
 // dialog opened from the Debug menu.
@@ -255,6 +256,36 @@ TEST_F(CostDialogTest, SavesTheTableAsCsvAndThePlotAsAPicture)
     const std::string svg = ReadBytes(folder.File("plot.svg"));
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("steps = "), std::string::npos) << "the formula is the picture's title";
+}
+
+// The name typed has the type's extension added after the save dialog has
+// closed: the question before replacing names the file really written, and
+// nothing is written unless the user lets it go.
+TEST_F(CostDialogTest, AsksBeforeReplacingTheFileReallyWritten)
+{
+    CostDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    Compute(*dialog, {{1, 0, 3}});
+    TemporaryFolder folder;
+    WriteBytes(folder.File("table.csv"), "kept");
+    dialog->SetSaveChooser([&](QWidget&, const QStringList&) -> std::optional<ChosenSaveFile> {
+        return ChosenSaveFile{QString::fromStdString(folder.File("table")), QStringLiteral("csv")};
+    });
+    const struct {
+        const char* answer;
+        std::string written;
+    } cases[] = {
+        {"キャンセル", "kept"},
+        {"置き換える", Csv(*dialog->Model().Table())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MessageBoxWatcher watcher(QString::fromUtf8(c.answer));
+        dialog->saveCsvButton->click();
+        ASSERT_EQ(watcher.Seen().size(), 1U);
+        EXPECT_TRUE(watcher.Seen().front().text.contains(QString::fromStdString(folder.File("table.csv"))));
+        EXPECT_EQ(ReadBytes(folder.File("table.csv")), c.written);
+    }
 }
 
 // The dialog speaks the window's language and follows it when it changes.

@@ -4,11 +4,13 @@
 #include "CostChart.h"
 #include "CostCsv.h"
 #include "CostPlot.h"
+#include "FileDialogs.h"
 #include "MessageBoxes.h"
 
 #include <QChartView>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLegend>
 #include <QProgressBar>
@@ -142,25 +144,36 @@ void CostDialog::ShowComputing(bool computing)
 
 void CostDialog::SaveCsv()
 {
-    const std::optional<ChosenSaveFile> chosen = chooser_(*this, {tr("CSV ファイル (*.csv)")});
-    if (!chosen || !model_.Table())
+    const std::optional<QString> path = FileToWrite({tr("CSV ファイル (*.csv)")});
+    if (!path)
         return;
-    const QString path = PathWithExtension(*chosen);
     std::ostringstream csv;
     WriteCostCsv(csv, *model_.Table());
-    if (const std::error_code error = WriteFileAtomically(path.toStdString(), csv.str()))
-        ShowErrorBox(this, tr("%1 に保存できません: %2").arg(path, QString::fromStdString(error.message())));
+    if (const std::error_code error = WriteFileAtomically(path->toStdString(), csv.str()))
+        ShowErrorBox(this, tr("%1 に保存できません: %2").arg(*path, QString::fromStdString(error.message())));
 }
 
 void CostDialog::SavePicture()
 {
-    const std::optional<ChosenSaveFile> chosen = chooser_(*this, {tr("PNG 画像 (*.png)"), tr("SVG 画像 (*.svg)")});
-    if (!chosen || !model_.Table())
+    const std::optional<QString> path = FileToWrite({tr("PNG 画像 (*.png)"), tr("SVG 画像 (*.svg)")});
+    if (!path)
         return;
-    const QString path = PathWithExtension(*chosen);
     if (const std::optional<std::string> failure
-        = DrawCostPlot(*model_.Table(), steps_.PlotTitle(), path.toStdString()))
-        ShowErrorBox(this, tr("%1 に保存できません: %2").arg(path, QString::fromStdString(*failure)));
+        = DrawCostPlot(*model_.Table(), steps_.PlotTitle(), path->toStdString()))
+        ShowErrorBox(this, tr("%1 に保存できません: %2").arg(*path, QString::fromStdString(*failure)));
+}
+
+// The file a save writes: the name chosen with the chosen type's extension,
+// and a file of that name replaced only when the user lets it go.
+std::optional<QString> CostDialog::FileToWrite(const QStringList& nameFilters)
+{
+    const std::optional<ChosenSaveFile> chosen = chooser_(*this, nameFilters);
+    if (!chosen || !model_.Table())
+        return std::nullopt;
+    QString path = PathWithExtension(*chosen);
+    if (QFileInfo::exists(path) && !MayReplaceFile(*this, path))
+        return std::nullopt;
+    return path;
 }
 
 } // namespace tessivar::ui

@@ -80,6 +80,7 @@ private:
     void ShowComputing(bool computing);
     void SaveCsv();
     void SavePicture();
+    std::optional<QString> FileToWrite(const QStringList& nameFilters);
 
     QLabel* firstLabel_ = nullptr;
     QLabel* maxStepsLabel_ = nullptr;

@@ -12,6 +12,7 @@ std::optional<ChosenSaveFile> ChooseWithSaveDialog(QWidget& parent, const QStrin
     QFileDialog dialog(&parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(nameFilters);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ChosenSaveFile{dialog.selectedFiles().first(), FilterExtension(dialog.selectedNameFilter())};

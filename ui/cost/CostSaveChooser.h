@@ -16,8 +16,9 @@ namespace tessivar::ui {
 // Nothing when the user cancels.
 using CostSaveChooser = std::function<std::optional<ChosenSaveFile>(QWidget& parent, const QStringList& nameFilters)>;
 
-// The save dialog, modal, the first filter selected; it asks before
-// replacing a file.
+// The save dialog, modal, the first filter selected. It asks nothing before
+// replacing a file: the name really written may have an extension appended,
+// and the question must name that file.
 std::optional<ChosenSaveFile> ChooseWithSaveDialog(QWidget& parent, const QStringList& nameFilters);
 
 // The chosen name, with the chosen type's extension added when it has none.

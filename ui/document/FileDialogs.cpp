@@ -1,7 +1,12 @@
 #include "FileDialogs.h"
 
+#include "MessageBoxes.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -61,6 +66,20 @@ QFileDialog* CreateOpenDialog(QWidget* parent)
 QFileDialog* CreateSaveDialog(QWidget* parent)
 {
     return CreateProgramDialog(parent, QFileDialog::AcceptSave);
+}
+
+bool MayReplaceFile(QWidget& parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle),
+                    QCoreApplication::translate("FileDialogs", "%1 は既に存在します。\n置き換えますか？")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::NoButton, &parent);
+    QPushButton* replace
+        = box.addButton(QCoreApplication::translate("FileDialogs", "置き換える"), QMessageBox::AcceptRole);
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("FileDialogs", "キャンセル"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 } // namespace tessivar::ui

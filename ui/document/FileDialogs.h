@@ -30,4 +30,9 @@ QFileDialog* CreateSaveDialog(QWidget* parent);
 // The program filter anew, in the language now in use, the same entry selected.
 void ShowProgramFilters(QFileDialog& dialog);
 
+// Asked before a save replaces the file at `path`, by whoever appends an
+// extension after the save dialog closed, so that the question names the file
+// that will really be replaced: true when the user lets it go.
+bool MayReplaceFile(QWidget& parent, const QString& path);
+
 } // namespace tessivar::ui

@@ -3,6 +3,7 @@
 #include "BackgroundFileRead.h"
 #include "EditorFill.h"
 #include "EditorLines.h"
+#include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "MessageText.h"
 #include "PathLabel.h"
@@ -199,7 +200,7 @@ void ProgramDocument::SaveAs()
         return;
     const QString path
         = QString::fromStdString(NameToSaveAs(chosen->path.toStdString(), chosen->typeExtension.toStdString()));
-    if (QFileInfo::exists(path) && !MayReplaceFile(path))
+    if (QFileInfo::exists(path) && !MayReplaceFile(window_, path))
         return;
     const bool elsewhere = path_ != path;
     path_ = path;
@@ -253,19 +254,6 @@ void ProgramDocument::Opened()
 bool ProgramDocument::Opening() const
 {
     return opening_ && !opening_->Ended();
-}
-
-// Asked here rather than by the dialog, which knows nothing of the appended
-// extension: the question names the file that will really be replaced.
-bool ProgramDocument::MayReplaceFile(const QString& path)
-{
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle),
-                    tr("%1 は既に存在します。\n置き換えますか？").arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::NoButton, &window_);
-    QPushButton* replace = box.addButton(tr("置き換える"), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(tr("キャンセル"), QMessageBox::RejectRole));
-    box.exec();
-    return box.clickedButton() == replace;
 }
 
 void ProgramDocument::Write(const QString& path)

@@ -95,7 +95,6 @@ private:
     bool Changed() const;
     void ShowFile();
     void ShowTitle(bool changed);
-    bool MayReplaceFile(const QString& path);
 
     QPlainTextEdit& editor_;
     PathLabel& pathLabel_;
