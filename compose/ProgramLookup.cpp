@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::string_view kExtension = ".urm";
 
-std::string_view WithoutExtension(std::string_view name)
-{
-    return name.ends_with(kExtension) ? name.substr(0, name.size() - kExtension.size()) : name;
-}
-
 std::optional<FoundProgram> Found(const std::string& path, const ProgramFiles& files)
 {
     if (std::optional<std::string> identity = files.Identity(path)) {
@@ -27,13 +22,13 @@ std::optional<FoundProgram> Found(const std::string& path, const ProgramFiles& f
 std::optional<FoundProgram> FindExample(const std::string& name, std::span<const std::string> exampleFolders,
                                         const ProgramFiles& files)
 {
-    const std::string_view wanted = WithoutExtension(name);
+    const std::string_view wanted = WithoutProgramExtension(name);
     for (const std::string& folder : exampleFolders) {
         for (const std::string& file : files.FileNames(folder)) {
             if (!file.ends_with(kExtension)) {
                 continue;
             }
-            if (wanted == WithoutExtension(file) || wanted == ExampleName(file)) {
+            if (wanted == WithoutProgramExtension(file) || wanted == ExampleName(file)) {
                 if (auto found = Found((std::filesystem::path(folder) / file).lexically_normal().string(), files)) {
                     return found;
                 }

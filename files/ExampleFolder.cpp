@@ -17,11 +17,15 @@ std::string ExampleFolder(const std::string& executableFolder)
     return {};
 }
 
-std::string_view ExampleName(std::string_view fileName)
+std::string_view WithoutProgramExtension(std::string_view fileName)
 {
     constexpr std::string_view extension = ".urm";
-    std::string_view name
-        = fileName.ends_with(extension) ? fileName.substr(0, fileName.size() - extension.size()) : fileName;
+    return fileName.ends_with(extension) ? fileName.substr(0, fileName.size() - extension.size()) : fileName;
+}
+
+std::string_view ExampleName(std::string_view fileName)
+{
+    std::string_view name = WithoutProgramExtension(fileName);
     const std::size_t digits = name.find_first_not_of("0123456789");
     if (digits != 0 && digits != std::string_view::npos && name[digits] == '-')
         name.remove_prefix(digits + 1);

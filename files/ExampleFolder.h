@@ -11,6 +11,9 @@ namespace tessivar {
 // example menu and the command line's program lookup both ask here.
 std::string ExampleFolder(const std::string& executableFolder);
 
+// A program file's name without its ".urm".
+std::string_view WithoutProgramExtension(std::string_view fileName);
+
 // An example's name, as directives and the window call it: its file's name
 // without the number before "-" and without ".urm" ("03-multiplication.urm"
 // is "multiplication").

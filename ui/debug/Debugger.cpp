@@ -91,9 +91,7 @@ void Debugger::RememberProgramAtSet()
 // The editor is read now: its edits are followed only once they are over.
 const Machine* Debugger::MachineAtSet() const
 {
-    if (machine_.program.empty() || !EditorHolds(programEditor_, programAtSet_))
-        return nullptr;
-    return &atSet_;
+    return EditorHoldsProgramSet() ? &atSet_ : nullptr;
 }
 
 void Debugger::ProgramReplaced()
@@ -128,11 +126,16 @@ void Debugger::ShowCurrentLine()
 
 void Debugger::FollowProgramEdit()
 {
-    const bool edited = !machine_.program.empty() && !EditorHolds(programEditor_, programAtSet_);
+    const bool edited = !machine_.program.empty() && !EditorHoldsProgramSet();
     if (edited == programEditedSinceSet_)
         return;
     programEditedSinceSet_ = edited;
     ShowCurrentLine();
+}
+
+bool Debugger::EditorHoldsProgramSet() const
+{
+    return !machine_.program.empty() && EditorHolds(programEditor_, programAtSet_);
 }
 
 } // namespace tessivar::ui

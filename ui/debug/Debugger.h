@@ -74,6 +74,8 @@ signals:
 
 private:
     void FollowProgramEdit();
+    // A program is set and the editor holds it as it was then.
+    bool EditorHoldsProgramSet() const;
 
     QPlainTextEdit& programEditor_;
     const Machine& machine_;
